@@ -1,0 +1,61 @@
+#include "frame/folders.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+#include "promo/newsletter.h"
+
+std::string bDir;
+std::string myFolderName = "Tessarin";
+std::string VelmoraFolder;
+std::string myDocsFolder;
+
+namespace {
+
+/// The folder and any missing parents; a file of the same name counts as present.
+void createWithParents(const std::string& path) {
+    if (path.empty() || plat::Exists(path)) return;
+    const std::string parent = plat::ExtractDir(path);
+    if (!parent.empty() && parent != path) createWithParents(parent);
+    plat::CreateDir(path);
+}
+
+}  // namespace
+
+std::string ResourceFolderFor(const std::string& executablePath) {
+    auto bundleFolder = [&](const std::string& marker) -> std::string {
+        const auto at = executablePath.find(marker);
+        if (at == std::string::npos) return {};
+        return executablePath.substr(0, at + 1) + "app/Contents/Resources/";
+    };
+    std::string folder = bundleFolder(".debug.app/");
+    if (folder.empty()) folder = bundleFolder(".app/");
+    if (folder.empty()) folder = "app/Contents/Resources/";
+    return folder;
+}
+
+std::string GetBundleResourceURL(const std::string& fileName, const std::string& subFolder) {
+    std::string folder = ResourceFolderFor(plat::AppFile());
+    if (!subFolder.empty()) folder += subFolder + "/";
+    if (!plat::Exists(folder + "gfx")) folder.clear();
+    return folder + fileName;
+}
+
+std::string HomeDir() {
+    return plat::HomeDir();
+}
+
+int GetDataFolders() {
+    VelmoraFolder = HomeDir() + "/Library/Preferences/.Velmora";
+    createWithParents(VelmoraFolder);
+    myDocsFolder = HomeDir() + "/Library/Preferences/.Velmora/" + myFolderName;
+    createWithParents(myDocsFolder);
+    createWithParents(myDocsFolder + "/Data");
+    createWithParents(myDocsFolder + "/Profiles");
+    myDocsFolder = plat::ReplaceAll(myDocsFolder, "\\", "/");
+    LoadNewsLetter();
+    return 0;
+}
+
+int systemSetup() {
+    return GetDataFolders();
+}

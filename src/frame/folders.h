@@ -1,0 +1,25 @@
+#pragma once
+// Where the game reads its content and writes its saves.
+
+#include <string>
+
+/// The resource folder with a trailing "/", or "" for the current directory; the prefix
+/// of every resource path ("gfx/cursor.png" is read from bDir + "gfx/cursor.png").
+extern std::string bDir;
+/// The game's folder name inside the maker's folder: "Tessarin".
+extern std::string myFolderName;
+/// Home + "/Library/Preferences/.Velmora": the maker's folder, shared by its games.
+extern std::string VelmoraFolder;
+/// VelmoraFolder + "/" + myFolderName: this game's saves ("/Data", "/Profiles").
+extern std::string myDocsFolder;
+
+/// The resource folder (see bDir) followed by the sub-folder and file name.
+std::string GetBundleResourceURL(const std::string& fileName, const std::string& subFolder);
+/// The same rule applied to a given executable path, for tests.
+std::string ResourceFolderFor(const std::string& executablePath);
+/// The user's home folder without a trailing "/", or "".
+std::string HomeDir();
+/// Sets VelmoraFolder and myDocsFolder, creates the missing folders (with any missing
+/// parents), then loads the newsletter state.
+int GetDataFolders();
+int systemSetup();

@@ -1,0 +1,19 @@
+#include "gui/font_cache.h"
+
+#include "platform/files.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+std::vector<TMyFont> TMyFont::listaFontow;
+
+plat::FontPtr myLoadImageFont(const std::string& path, int size) {
+    const bool second = plat::UpperCase(plat::StripAll(path)) == "FONT2";
+    const std::string embedded = second ? "font2.ttf" : "font.ttf";
+
+    for (const TMyFont& entry : TMyFont::listaFontow) {
+        if (entry.url == embedded && entry.size == size) return entry.font;
+    }
+    TMyFont entry{embedded, size, plat::LoadImageFont(plat::Embedded(embedded), size)};
+    TMyFont::listaFontow.push_back(entry);
+    return entry.font;
+}

@@ -1,0 +1,241 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#ifdef __APPLE__
+#include <mach-o/dyld.h>
+#endif
+
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace {
+
+std::string reason(int error) {
+    return std::generic_category().message(error);
+}
+
+/// Closes a descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { close(); }
+    int get() const { return fd_; }
+    /// Closes now; false (with errno set) when closing reported an error.
+    bool close() {
+        if (fd_ < 0) return true;
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0;
+    }
+
+private:
+    int fd_;
+};
+
+/// Pushes the file's data to the disk, not only to the system's cache.
+bool flushToDisk(int fd) {
+#ifdef __APPLE__
+    if (fcntl(fd, F_FULLFSYNC) == 0) return true;  // fsync alone stops at the drive's cache
+#endif
+    return fsync(fd) == 0;
+}
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+FileKind FileType(const std::string& path) {
+    if (path.empty()) return FileKind::None;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) return FileKind::None;
+    return fs::is_directory(status) ? FileKind::Folder : FileKind::File;
+}
+
+bool CreateDir(const std::string& path) {
+    std::error_code ec;
+    fs::create_directory(path, ec);
+    return !ec && FileType(path) == FileKind::Folder;
+}
+
+bool CopyDir(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+bool RemoveTree(const std::string& path) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    return !ec;
+}
+
+std::string RealPath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec) return path;
+    const fs::path resolved = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute.string() : resolved.string();
+}
+
+std::string ExtractDir(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string StripExt(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+    return path.substr(0, dot);
+}
+
+std::string StripAll(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return StripExt(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+std::string CurrentDir() {
+    std::error_code ec;
+    const fs::path here = fs::current_path(ec);
+    return ec ? std::string() : here.string();
+}
+
+bool ChangeDir(const std::string& path) {
+    std::error_code ec;
+    fs::current_path(path, ec);
+    return !ec;
+}
+
+std::string ReadBytes(const std::string& path) {
+    const auto fail = [&](const std::string& why) {
+        return ReadError("Cannot read \"" + path + "\": " + why);
+    };
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) throw fail(reason(errno));
+    struct stat info {};
+    if (fstat(file.get(), &info) != 0) throw fail(reason(errno));
+    if (S_ISDIR(info.st_mode)) throw fail("it is a folder");
+
+    std::string bytes;
+    if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw fail(reason(errno));
+        }
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+std::string ReadTextFile(const std::string& path) {
+    const std::string bytes = ReadBytes(path);
+    const std::string_view view(bytes);
+    if (view.starts_with("\xEF\xBB\xBF")) return SanitizeUtf8(view.substr(3));
+    if (view.starts_with("\xFF\xFE")) return Utf16ToUtf8(view.substr(2), false);
+    if (view.starts_with("\xFE\xFF")) return Utf16ToUtf8(view.substr(2), true);
+    return Latin1ToUtf8(view);
+}
+
+std::string Read8BitFile(const std::string& path) {
+    return Latin1ToUtf8(ReadBytes(path));
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string& error) {
+    // The temporary file lies beside the target, so the rename stays on one file system
+    // and replaces the target in one step.
+    static std::atomic<unsigned> serial{0};
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt >= 100)) {
+            error = "cannot create a temporary file beside it: " + reason(errno);
+            return false;
+        }
+    }
+    FileDescriptor file(fd);
+    const auto fail = [&](const std::string& what) {
+        const int code = errno;
+        file.close();
+        ::unlink(temp.c_str());
+        error = what + ": " + reason(code);
+        return false;
+    };
+
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        fchmod(fd, old.st_mode & 07777);  // keep the old file's permissions; best effort
+
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return fail("cannot write the temporary file");
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (!flushToDisk(fd)) return fail("cannot flush the temporary file to disk");
+    if (!file.close()) return fail("cannot close the temporary file");
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
+
+    // Make the rename itself durable; a failure here no longer risks the data.
+    const std::string folder = ExtractDir(path);
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC));
+    if (dir.get() >= 0) fsync(dir.get());
+    return true;
+}
+
+std::string AppFile() {
+#ifdef __APPLE__
+    uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);
+    std::string buffer(size, '\0');
+    if (_NSGetExecutablePath(buffer.data(), &size) != 0) return {};
+    buffer.resize(buffer.find('\0'));
+    return RealPath(buffer);
+#else
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.string();
+#endif
+}
+
+std::string HomeDir() {
+    if (const char* home = std::getenv("HOME"); home && *home) return withoutTrailingSlashes(home);
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return {};
+    return withoutTrailingSlashes(found->pw_dir);
+}
+
+}  // namespace plat

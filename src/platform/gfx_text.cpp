@@ -1,0 +1,238 @@
+// Image fonts: TrueType faces measured at their own size and drawn from glyphs
+// rasterised at the display's pixel scale.
+//
+// Measurements come from the font's outlines, unhinted and linearly scaled, so a text's
+// width is the same on every display and at every drawing scale. The glyph pictures are
+// rendered for the pixels they will cover (a 24-pixel font on a display that shows the
+// virtual screen at 1.5x is rendered at 36 pixels and drawn at 1/1.5), so text stays
+// sharp when the picture is enlarged; they are rendered again, lazily, when that scale
+// changes, and live in the shared texture pages like small images.
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "platform/gfx.h"
+#include "platform/gfx_draw.h"
+#include "platform/system.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kDefaultFontSize = 14;
+/// Rendering scales are kept in 1/64 steps, so tiny float differences share glyphs.
+constexpr int kScaleSteps = 64;
+constexpr int kSmallestScale = kScaleSteps / 4, kLargestScale = kScaleSteps * 8;
+constexpr char32_t kReplacement = 0xFFFD;
+
+struct FaceCloser {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+
+// Never closed: faces held by globals may go at exit, after everything else.
+FT_Library library() {
+    static FT_Library lib = [] {
+        FT_Library l = nullptr;
+        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+    }();
+    return lib;
+}
+
+/// The next code point of a UTF-8 text; malformed bytes give U+FFFD, one at a time.
+char32_t nextCodePoint(const std::string& text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80) return lead;
+    int extra = 0;
+    char32_t cp = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1, cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, cp = lead & 0x07;
+    } else {
+        return kReplacement;
+    }
+    const std::size_t start = i;
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            i = start;
+            return kReplacement;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+}  // namespace
+
+struct ImageFont {
+    struct Char {
+        FT_UInt glyph;
+        FT_Fixed advance;  ///< font units
+    };
+    struct Glyph {
+        std::shared_ptr<detail::Region> region;  ///< null for a glyph without ink
+        int left = 0, top = 0;                   ///< bitmap offset from the pen, in raster pixels
+        int width = 0, height = 0;               ///< raster pixels
+    };
+
+    std::unique_ptr<FT_FaceRec_, FaceCloser> face;
+    int size = 0;
+    int unitsPerEm = 1;
+    int lineHeight = 0;   ///< virtual units
+    float ascender = 0;   ///< virtual units from the top of a line to its baseline
+    std::unordered_map<char32_t, Char> chars;
+    std::map<int, std::unordered_map<FT_UInt, Glyph>> rendered;  ///< by rendering scale
+
+    const Char& character(char32_t cp) {
+        auto it = chars.find(cp);
+        if (it != chars.end()) return it->second;
+        Char c{FT_Get_Char_Index(face.get(), cp), 0};
+        if (FT_Get_Advance(face.get(), c.glyph, FT_LOAD_NO_SCALE, &c.advance) != 0) c.advance = 0;
+        return chars.emplace(cp, c).first->second;
+    }
+
+    /// A text's width in font units; control characters take no room.
+    long long units(const std::string& text) {
+        long long total = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const char32_t cp = nextCodePoint(text, i);
+            if (cp >= 32) total += character(cp).advance;
+        }
+        return total;
+    }
+
+    float toVirtual(long long fontUnits) const {
+        return static_cast<float>(static_cast<double>(fontUnits) * size / unitsPerEm);
+    }
+
+    const Glyph& glyph(FT_UInt index, int scaleKey) {
+        auto& set = rendered[scaleKey];
+        auto it = set.find(index);
+        if (it != set.end()) return it->second;
+        Glyph g;
+        FT_Face f = face.get();
+        if (FT_Set_Char_Size(f, 0, static_cast<FT_F26Dot6>(size) * scaleKey, 72, 72) == 0 &&
+            FT_Load_Glyph(f, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+            FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+            const FT_Bitmap& bm = f->glyph->bitmap;
+            g.left = f->glyph->bitmap_left;
+            g.top = f->glyph->bitmap_top;
+            g.width = static_cast<int>(bm.width);
+            g.height = static_cast<int>(bm.rows);
+            if (g.width > 0 && g.height > 0 && bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                detail::Pixels pixels{g.width, g.height,
+                                      std::vector<std::uint8_t>(std::size_t(g.width) * g.height * 4, 255)};
+                for (int y = 0; y < g.height; ++y) {
+                    for (int x = 0; x < g.width; ++x) {
+                        pixels.rgba[(std::size_t(y) * g.width + x) * 4 + 3] =
+                            bm.buffer[y * bm.pitch + x];
+                    }
+                }
+                g.region = detail::storePicture(pixels, detail::Filter::Smooth);
+            }
+        }
+        return set.emplace(index, std::move(g)).first->second;
+    }
+
+    /// Renders the printable ASCII characters at once, so a frame that first shows a
+    /// text uploads one batch of glyphs instead of one per new letter.
+    void prepare(int scaleKey) {
+        if (rendered.contains(scaleKey)) return;
+        for (char32_t cp = 32; cp < 127; ++cp) glyph(character(cp).glyph, scaleKey);
+    }
+};
+
+namespace {
+
+FontPtr& currentFont() { return detail::drawState().font; }
+
+/// The rendering scale for the open display, in 1/64 steps.
+int scaleKey() {
+    const float k = std::max(detail::pixelsPerUnitX(), detail::pixelsPerUnitY());
+    return std::clamp(static_cast<int>(std::lround(k * kScaleSteps)), kSmallestScale,
+                      kLargestScale);
+}
+
+}  // namespace
+
+FontPtr LoadImageFont(std::span<const unsigned char> ttf, int size) {
+    if (ttf.empty() || size <= 0 || !library()) return nullptr;
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library(), ttf.data(), static_cast<FT_Long>(ttf.size()), 0, &face) != 0) {
+        return nullptr;
+    }
+    auto font = std::make_shared<ImageFont>();
+    font->face.reset(face);
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) return nullptr;
+    font->size = size;
+    font->unitsPerEm = face->units_per_EM;
+    font->ascender = font->toVirtual(face->ascender);
+    font->lineHeight = static_cast<int>(std::ceil(font->toVirtual(face->ascender - face->descender)));
+    return font;
+}
+
+void SetImageFont(const FontPtr& font) { currentFont() = font; }
+
+FontPtr GetImageFont() { return currentFont() ? currentFont() : DefaultFont(); }
+
+FontPtr DefaultFont() {
+    static FontPtr font;
+    if (!font) font = LoadImageFont(Embedded("font.ttf"), kDefaultFontSize);
+    return font;
+}
+
+int TextWidth(const std::string& text) {
+    const FontPtr font = GetImageFont();
+    if (!font) return 0;
+    const long long scaled = font->units(text) * font->size;
+    return static_cast<int>((scaled + font->unitsPerEm - 1) / font->unitsPerEm);
+}
+
+int TextHeight(const std::string&) {
+    const FontPtr font = GetImageFont();
+    return font ? font->lineHeight : 0;
+}
+
+void DrawText(const std::string& text, float x, float y) {
+    const FontPtr font = GetImageFont();
+    if (!font || text.empty() || !detail::canDraw()) return;
+    const detail::DrawState& s = detail::drawState();
+    const int key = scaleKey();
+    font->prepare(key);
+    const float raster = static_cast<float>(key) / kScaleSteps;  // raster pixels per unit
+    const detail::Placement p = detail::placeAt(x, y);
+    // Upright, unscaled text lands each glyph on whole pixels, as it was rendered.
+    const bool snap = s.cosR == 1 && s.scaleX == 1 && s.scaleY == 1;
+
+    long long pen = 0;  // font units
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = nextCodePoint(text, i);
+        if (cp < 32) continue;
+        const ImageFont::Char& c = font->character(cp);
+        const ImageFont::Glyph& g = font->glyph(c.glyph, key);
+        if (g.region) {
+            const float left = font->toVirtual(pen) + g.left / raster;
+            const float top = font->ascender - g.top / raster;
+            const float w = g.width / raster, h = g.height / raster;
+            detail::Placement q = p;
+            if (snap) {
+                const float px = p.ax * left + p.cx, py = p.by * top + p.cy;
+                q.cx += std::round(px) - px;
+                q.cy += std::round(py) - py;
+            }
+            detail::drawQuad(g.region->texture(), q, left, top, left + w, top + h,
+                             detail::texRect(*g.region, 0, 0, float(g.width), float(g.height)));
+        }
+        pen += c.advance;
+    }
+}
+
+}  // namespace plat

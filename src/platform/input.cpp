@@ -1,0 +1,147 @@
+#include "platform/input.h"
+
+#include "platform/gfx.h"
+#include "platform/input_state.h"
+
+namespace plat::detail {
+
+namespace {
+constexpr long kKeyHitLifetimeFrames = 2;
+constexpr std::size_t kMaxQueuedChars = 64;
+
+bool validKey(int code) {
+    return code >= 0 && code < key::kCount;
+}
+bool validButton(int button) {
+    return button >= 1 && button <= 3;
+}
+}  // namespace
+
+InputState& inputState() {
+    static InputState state;
+    return state;
+}
+
+void InputState::keyDown(int code) {
+    if (!validKey(code)) return;
+    Key& k = keys[code];
+    if (!k.down) {
+        if (k.hits == 0) k.hitFrame = frames;
+        ++k.hits;
+    }
+    k.down = true;
+}
+
+void InputState::keyUp(int code) {
+    if (validKey(code)) keys[code].down = false;
+}
+
+void InputState::typed(int codepoint) {
+    if (chars.size() < kMaxQueuedChars) chars.push_back(codepoint);
+}
+
+void InputState::mouseMoved(float pixelX, float pixelY) {
+    pointerX = pixelX;
+    pointerY = pixelY;
+}
+
+void InputState::mouseButton(int button, bool down) {
+    if (!validButton(button)) return;
+    if (down) {
+        ++buttonHits[button];
+        buttonSuppressed[button] = false;
+    }
+    buttonDown[button] = down;
+}
+
+void InputState::focusChanged(bool isFocused) {
+    focused = isFocused;
+    if (isFocused) everFocused = true;
+}
+
+void InputState::minimisedChanged(bool isMinimised) {
+    minimised = isMinimised;
+}
+
+void InputState::closeRequested() {
+    closePending = true;
+}
+
+void InputState::framePresented() {
+    ++frames;
+    for (Key& k : keys) {
+        if (k.hits > 0 && frames - k.hitFrame >= kKeyHitLifetimeFrames) k.hits = 0;
+    }
+}
+
+}  // namespace plat::detail
+
+namespace plat {
+
+using detail::inputState;
+
+bool KeyDown(int code) {
+    return code >= 0 && code < key::kCount && inputState().keys[code].down;
+}
+
+int KeyHit(int code) {
+    if (code < 0 || code >= key::kCount) return 0;
+    auto& k = inputState().keys[code];
+    const int hits = k.hits;
+    k.hits = 0;
+    return hits;
+}
+
+int GetChar() {
+    auto& chars = inputState().chars;
+    if (chars.empty()) return 0;
+    const int c = chars.front();
+    chars.pop_front();
+    return c;
+}
+
+void FlushKeys() {
+    for (auto& k : inputState().keys) k.hits = 0;
+    inputState().chars.clear();
+}
+
+bool MouseDown(int button) {
+    auto& s = inputState();
+    return button >= 1 && button <= 3 && s.buttonDown[button] && !s.buttonSuppressed[button];
+}
+
+int MouseHit(int button) {
+    if (button < 1 || button > 3) return 0;
+    auto& hits = inputState().buttonHits[button];
+    const int n = hits;
+    hits = 0;
+    return n;
+}
+
+void FlushMouse() {
+    auto& s = inputState();
+    for (int b = 1; b <= 3; ++b) {
+        s.buttonHits[b] = 0;
+        if (s.buttonDown[b]) s.buttonSuppressed[b] = true;
+    }
+}
+
+float MouseX() {
+    const int w = DisplayWidth();
+    return w > 0 ? inputState().pointerX * VirtualWidth() / static_cast<float>(w) : 0.0f;
+}
+
+float MouseY() {
+    const int h = DisplayHeight();
+    return h > 0 ? inputState().pointerY * VirtualHeight() / static_cast<float>(h) : 0.0f;
+}
+
+void MoveMouse(float x, float y) {
+    const float vw = VirtualWidth(), vh = VirtualHeight();
+    if (vw <= 0 || vh <= 0) return;
+    const float px = x * DisplayWidth() / vw, py = y * DisplayHeight() / vh;
+    inputState().mouseMoved(px, py);
+    detail::backend().warpMouse(px, py);
+}
+
+}  // namespace plat

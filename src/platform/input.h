@@ -1,0 +1,57 @@
+#pragma once
+// Keyboard and mouse, as read by the frame loop. Key codes are the game's own:
+// letters by their upper-case code, digits by theirs, and the constants below.
+
+namespace plat {
+
+namespace key {
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Enter = 13;
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
+inline constexpr int LeftSystem = 91;  ///< Cmd on macOS, the left Super key elsewhere
+inline constexpr int RightSystem = 92;
+inline constexpr int F1 = 112;
+inline constexpr int F4 = 115;
+inline constexpr int LeftShift = 160;
+inline constexpr int RightShift = 161;
+inline constexpr int LeftControl = 162;
+inline constexpr int RightControl = 163;
+inline constexpr int LeftAlt = 164;
+inline constexpr int RightAlt = 165;
+inline constexpr int kCount = 256;
+}  // namespace key
+
+/// Mouse buttons: 1 left, 2 right, 3 middle.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 3;
+
+bool KeyDown(int code);
+/// Presses of the key since it was last asked; asking resets the count. A press that
+/// nothing asks for within two presented frames is dropped.
+int KeyHit(int code);
+/// The next typed character (a Unicode code point), or 0 when none is waiting. Enter,
+/// Backspace, Tab and Esc arrive as 13, 8, 9 and 27.
+int GetChar();
+/// Forgets pending key presses and typed characters.
+void FlushKeys();
+
+bool MouseDown(int button);
+/// Presses of the button since it was last asked; asking resets the count.
+int MouseHit(int button);
+/// Forgets pending presses; a button still held reads as up until pressed again.
+void FlushMouse();
+/// The pointer in virtual-resolution units (see gfx.h), not moved by the origin.
+float MouseX();
+float MouseY();
+/// Moves the pointer to a point in virtual-resolution units.
+void MoveMouse(float x, float y);
+
+}  // namespace plat

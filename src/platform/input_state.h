@@ -1,0 +1,49 @@
+#pragma once
+// Keyboard, mouse and window state as the backend reports it; the functions of
+// input.h and system.h read it. Internal to the platform layer.
+
+#include <array>
+#include <deque>
+
+#include "platform/backend.h"
+#include "platform/input.h"
+
+namespace plat::detail {
+
+class InputState final : public EventSink {
+public:
+    void keyDown(int code) override;
+    void keyUp(int code) override;
+    void typed(int codepoint) override;
+    void mouseMoved(float pixelX, float pixelY) override;
+    void mouseButton(int button, bool down) override;
+    void focusChanged(bool focused) override;
+    void minimisedChanged(bool minimised) override;
+    void closeRequested() override;
+
+    /// Called once per presented frame: drops key presses that waited two frames.
+    void framePresented();
+
+    struct Key {
+        bool down = false;
+        int hits = 0;
+        long hitFrame = 0;  ///< presented-frame count when the oldest pending hit came
+    };
+    std::array<Key, key::kCount> keys{};
+    std::deque<int> chars;
+
+    float pointerX = 0, pointerY = 0;  ///< display pixels
+    std::array<bool, 4> buttonDown{};
+    std::array<int, 4> buttonHits{};
+    std::array<bool, 4> buttonSuppressed{};  ///< flushed while held: up until pressed again
+
+    bool focused = false;
+    bool everFocused = false;
+    bool minimised = false;
+    bool closePending = false;
+    long frames = 0;
+};
+
+InputState& inputState();
+
+}  // namespace plat::detail

@@ -1,0 +1,87 @@
+#include "platform/system.h"
+
+#include <iostream>
+#include <map>
+
+#include "platform/backend.h"
+#include "platform/input_state.h"
+
+namespace plat::detail {
+
+namespace {
+std::unique_ptr<Backend>& installed() {
+    static std::unique_ptr<Backend> instance;
+    return instance;
+}
+}  // namespace
+
+Backend& backend() {
+    auto& b = installed();
+    if (!b) b = makeSdlBackend();
+    return *b;
+}
+
+void installBackend(std::unique_ptr<Backend> b) {
+    installed() = std::move(b);
+}
+
+}  // namespace plat::detail
+
+namespace plat {
+
+using detail::backend;
+using detail::inputState;
+
+void Init() {
+    backend();
+}
+
+void PollSystem() {
+    backend().pollEvents(inputState());
+}
+
+bool AppSuspended() {
+    PollSystem();
+    const auto& s = inputState();
+    return s.everFocused && (!s.focused || s.minimised) && !s.closePending;
+}
+
+bool AppTerminate() {
+    PollSystem();
+    auto& s = inputState();
+    const bool requested = s.closePending;
+    s.closePending = false;
+    return requested;
+}
+
+void Print(const std::string& line) {
+    backend().print(line);
+}
+
+void Notify(const std::string& text) {
+    std::cerr << text << std::endl;
+    backend().notify(text);
+}
+
+void EndProcess(int status) {
+    backend().endProcess(status);
+}
+
+namespace {
+std::map<std::string, std::span<const unsigned char>>& embeddedFiles() {
+    static std::map<std::string, std::span<const unsigned char>> files;
+    return files;
+}
+}  // namespace
+
+void RegisterEmbedded(const std::string& name, std::span<const unsigned char> data) {
+    embeddedFiles()[name] = data;
+}
+
+std::span<const unsigned char> Embedded(const std::string& name) {
+    const auto& files = embeddedFiles();
+    const auto it = files.find(name);
+    return it == files.end() ? std::span<const unsigned char>{} : it->second;
+}
+
+}  // namespace plat

@@ -1,0 +1,37 @@
+#pragma once
+// The application as the operating system sees it: events, focus, close requests,
+// messages, embedded files and the end of the process.
+
+#include <span>
+#include <string>
+
+namespace plat {
+
+/// Starts the platform: the real one (window system, audio device) unless a test has
+/// installed its own first. Safe to call more than once.
+void Init();
+
+/// Processes pending window, keyboard and mouse events.
+void PollSystem();
+
+/// True from losing the focus or being minimised until the focus returns; never before
+/// the display first opens, and not while a close request is pending. Asking processes
+/// pending events.
+bool AppSuspended();
+/// True once when the player asked to close the window; asking clears the request.
+bool AppTerminate();
+
+/// One line on the console (standard output).
+void Print(const std::string& line);
+/// A modal message box; the text also goes to the error stream. Returns when closed.
+void Notify(const std::string& text);
+
+/// Ends the process at once with the status.
+[[noreturn]] void EndProcess(int status);
+
+/// Files carried inside the executable, registered by name before they are opened.
+void RegisterEmbedded(const std::string& name, std::span<const unsigned char> data);
+/// The embedded file's bytes; empty when no file of that name was registered.
+std::span<const unsigned char> Embedded(const std::string& name);
+
+}  // namespace plat

@@ -1,0 +1,3 @@
+function start()
+    error("the start of this script always fails")
+end

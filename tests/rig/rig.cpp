@@ -1,0 +1,73 @@
+#include "rig/rig.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frame/embedded_fonts.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+
+namespace fs = std::filesystem;
+
+namespace rig {
+
+void EnsurePlatform() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    plat::headless::Install();
+    RegisterEmbeddedFonts();
+    // Like the game started from a folder that holds the resources: with no bundle around
+    // the test program, the resource folder is the current directory.
+    std::filesystem::current_path(Resources());
+}
+
+namespace {
+// Installs the platform before the first test of every test program.
+class PlatformEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { EnsurePlatform(); }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PlatformEnvironment);
+}  // namespace
+
+std::string MakeTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "tessarin-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+std::string FreshHome() {
+    const std::string home = MakeTempDir();
+    setenv("HOME", home.c_str(), 1);
+    return home;
+}
+
+std::string Resources() {
+    return TESSARIN_RESOURCES;
+}
+
+std::string TestData(const std::string& relativePath) {
+    return std::string(TESSARIN_TEST_DATA) + relativePath;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    const fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace rig

@@ -1,0 +1,29 @@
+#pragma once
+// The test rig: every test runs the real code on the headless platform (off-screen
+// drawing, virtual clock, scripted keys and pointer, no sound card), with the built
+// resources, the embedded fonts and a temporary home of its own.
+
+#include <string>
+
+namespace rig {
+
+/// Installs the headless platform, registers the fonts and makes the built resource
+/// folder the current directory; once per test program.
+void EnsurePlatform();
+
+/// A new, empty folder under the system's temporary folder.
+std::string MakeTempDir();
+/// Points $HOME at a new, empty folder and returns it.
+std::string FreshHome();
+
+/// The built resource folder, with a trailing "/".
+std::string Resources();
+/// A file of tests/data/.
+std::string TestData(const std::string& relativePath);
+
+/// Writes a whole file, creating its folders.
+void WriteFile(const std::string& path, const std::string& bytes);
+/// A whole file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
+}  // namespace rig

@@ -1,0 +1,52 @@
+# Builds the resource folder from content/. Each source gives one resource:
+#   NAME.png.svg  -> NAME.png   (drawn at the SVG's own size)
+#   NAME.jpg.svg  -> NAME.jpg   (drawn, then saved as JPEG)
+#   NAME.ogg.score -> NAME.ogg  (a score played and encoded: tools/sound.cmake)
+#   anything else -> copied as it is
+# Every file is one build rule, so Ninja builds them in parallel and only anew when
+# their source changed.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
+include(tools/sound.cmake)
+
+file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/content
+  ${CMAKE_SOURCE_DIR}/content/*)
+
+set(RESOURCE_OUTPUTS)
+foreach(rel ${CONTENT_FILES})
+  set(src ${CMAKE_SOURCE_DIR}/content/${rel})
+  if(rel MATCHES "(^|/)README\\.md$")
+    continue()
+  endif()
+  if(rel MATCHES "\\.png\\.svg$")
+    string(REGEX REPLACE "\\.svg$" "" out_rel ${rel})
+    set(out ${RESOURCES_DIR}/${out_rel})
+    get_filename_component(out_dir ${out} DIRECTORY)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${RSVG_CONVERT} -o ${out} ${src}
+      DEPENDS ${src} VERBATIM)
+  elseif(rel MATCHES "\\.jpg\\.svg$")
+    string(REGEX REPLACE "\\.svg$" "" out_rel ${rel})
+    set(out ${RESOURCES_DIR}/${out_rel})
+    get_filename_component(out_dir ${out} DIRECTORY)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${RSVG_CONVERT} -b black -o ${out}.tmp.png ${src}
+      COMMAND ${IMAGEMAGICK_CONVERT} ${out}.tmp.png -quality 92 ${out}
+      COMMAND ${CMAKE_COMMAND} -E remove ${out}.tmp.png
+      DEPENDS ${src} VERBATIM)
+  elseif(rel MATCHES "\\.ogg\\.score$")
+    string(REGEX REPLACE "\\.score$" "" out_rel ${rel})
+    set(out ${RESOURCES_DIR}/${out_rel})
+    add_score_rule(${src} ${out})
+  else()
+    set(out ${RESOURCES_DIR}/${rel})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${src} ${out}
+      DEPENDS ${src} VERBATIM)
+  endif()
+  list(APPEND RESOURCE_OUTPUTS ${out})
+endforeach()
+
+add_custom_target(resources ALL DEPENDS ${RESOURCE_OUTPUTS})
