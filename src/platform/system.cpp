@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
