@@ -66,6 +66,7 @@ void Notify(const std::string& text) {
 
 void EndProcess(int status) {
     backend().endProcess(status);
+    std::abort();  // a backend's end never returns
 }
 
 namespace {
