@@ -147,7 +147,8 @@ void SetChannelVolume(const ChannelPtr& channel, float volume) {
     if (!channel) return;
     AudioLock lock(*channel->core);
     channel->settle();
-    if (channel->voice.state != VoiceState::Ended) channel->voice.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (channel->voice.state != VoiceState::Ended)
+        channel->voice.volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void SetChannelRate(const ChannelPtr& channel, float rate) {
@@ -164,6 +165,14 @@ bool ChannelPlaying(const ChannelPtr& channel) {
     return channel->voice.state == VoiceState::Playing;
 }
 
-bool AudioAvailable() { return detail::audioCore()->device != nullptr; }
+float ChannelVolume(const ChannelPtr& channel) {
+    if (!channel) return 0;
+    AudioLock lock(*channel->core);
+    return channel->voice.volume;
+}
+
+bool AudioAvailable() {
+    return detail::audioCore()->device != nullptr;
+}
 
 }  // namespace plat

@@ -34,6 +34,8 @@ void SetChannelVolume(const ChannelPtr& channel, float volume);
 void SetChannelRate(const ChannelPtr& channel, float rate);
 /// True only while the channel sounds: false when paused, stopped or finished.
 bool ChannelPlaying(const ChannelPtr& channel);
+/// The volume last set on the channel (1 until set); 0 for a null channel.
+float ChannelVolume(const ChannelPtr& channel);
 
 /// True when an audio device is open.
 bool AudioAvailable();

@@ -107,7 +107,9 @@ constexpr std::uint16_t kWavPcm = 1;
 constexpr std::uint16_t kWavFloat = 3;
 constexpr std::uint16_t kWavExtensible = 0xFFFE;
 
-std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t le16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 std::uint32_t le32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
@@ -156,22 +158,31 @@ public:
 private:
     static int bytesPer(WavEncoding encoding) {
         switch (encoding) {
-            case WavEncoding::Unsigned8: return 1;
-            case WavEncoding::Signed16: return 2;
-            case WavEncoding::Signed24: return 3;
+            case WavEncoding::Unsigned8:
+                return 1;
+            case WavEncoding::Signed16:
+                return 2;
+            case WavEncoding::Signed24:
+                return 3;
             case WavEncoding::Signed32:
-            case WavEncoding::Float32: return 4;
-            case WavEncoding::Float64: return 8;
+            case WavEncoding::Float32:
+                return 4;
+            case WavEncoding::Float64:
+                return 8;
         }
         return 2;
     }
 
     std::int16_t sample(const unsigned char* p) const {
         switch (encoding_) {
-            case WavEncoding::Unsigned8: return static_cast<std::int16_t>((p[0] - 128) * 256);
-            case WavEncoding::Signed16: return static_cast<std::int16_t>(le16(p));
-            case WavEncoding::Signed24: return static_cast<std::int16_t>(le16(p + 1));
-            case WavEncoding::Signed32: return static_cast<std::int16_t>(le16(p + 2));
+            case WavEncoding::Unsigned8:
+                return static_cast<std::int16_t>((p[0] - 128) * 256);
+            case WavEncoding::Signed16:
+                return static_cast<std::int16_t>(le16(p));
+            case WavEncoding::Signed24:
+                return static_cast<std::int16_t>(le16(p + 1));
+            case WavEncoding::Signed32:
+                return static_cast<std::int16_t>(le16(p + 2));
             case WavEncoding::Float32: {
                 const std::uint32_t bits = le32(p);
                 float value;
@@ -179,9 +190,8 @@ private:
                 return clampSample(value * 32768.0f);
             }
             case WavEncoding::Float64: {
-                const std::uint64_t bits =
-                    static_cast<std::uint64_t>(le32(p)) | static_cast<std::uint64_t>(le32(p + 4))
-                                                              << 32;
+                const std::uint64_t bits = static_cast<std::uint64_t>(le32(p)) |
+                                           static_cast<std::uint64_t>(le32(p + 4)) << 32;
                 double value;
                 std::memcpy(&value, &bits, sizeof value);
                 return clampSample(static_cast<float>(value * 32768.0));

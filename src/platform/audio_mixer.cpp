@@ -100,9 +100,13 @@ void Voice::skip(double frames) {
     }
 }
 
-void Mixer::add(Voice* voice) { voices_.push_back(voice); }
+void Mixer::add(Voice* voice) {
+    voices_.push_back(voice);
+}
 
-void Mixer::remove(Voice* voice) { std::erase(voices_, voice); }
+void Mixer::remove(Voice* voice) {
+    std::erase(voices_, voice);
+}
 
 void Mixer::mix(std::int16_t* out, int frames) {
     sum_.assign(static_cast<std::size_t>(frames) * 2, 0.0f);

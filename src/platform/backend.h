@@ -13,14 +13,16 @@
 
 namespace plat::detail {
 
-/// A corner of a textured triangle, in display pixels, with its colour and alpha.
+/// A corner of a textured triangle, in display pixels, with its colour and alpha; u and v
+/// run from 0 to 1 across the texture.
 struct Vertex {
     float x, y;
     float u, v;
     std::uint8_t r, g, b, a;
 };
 
-/// How a batch combines with the picture underneath.
+/// How a batch combines with the picture underneath (src is texel times vertex colour):
+/// Alpha src * a + dst * (1 - a); Additive dst + src * a; Multiply dst * src; Opaque src.
 enum class BlendOp { Alpha, Additive, Multiply, Opaque };
 
 /// Receives what the window system reports. Key codes are those of input.h.
@@ -57,14 +59,15 @@ public:
     virtual void showCursor(bool shown) = 0;
     virtual void warpMouse(float pixelX, float pixelY) = 0;
 
-    // Textures: RGBA, top row first. Called only while a display is open; the drawing
-    // layer keeps every page's pixels and uploads them when a display exists.
+    // Textures: RGBA, top row first, clamped at their edges; an update's pixels are packed
+    // row after row and refresh the mipmaps. Called only while a display is open; the
+    // drawing layer keeps every page's pixels and uploads them when a display exists.
     virtual int createTexture(int width, int height, bool filtered, bool mipmapped) = 0;
     virtual void updateTexture(int texture, int x, int y, int width, int height,
                                std::span<const std::uint8_t> rgba) = 0;
     virtual void deleteTexture(int texture) = 0;
 
-    // Drawing, in display pixels.
+    // Drawing, in display pixels from the top-left corner; clearing keeps to the scissor.
     virtual void setScissor(int x, int y, int width, int height) = 0;
     virtual void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) = 0;
     /// Draws triangles, three vertices each; texture 0 is plain white.

@@ -27,17 +27,25 @@ constexpr int kMipmappedFlag = 4;
 // edges either way.
 BlendOp blendOp(Blend blend) {
     switch (blend) {
-        case Blend::Solid: return BlendOp::Opaque;
-        case Blend::Light: return BlendOp::Additive;
-        case Blend::Shade: return BlendOp::Multiply;
+        case Blend::Solid:
+            return BlendOp::Opaque;
+        case Blend::Light:
+            return BlendOp::Additive;
+        case Blend::Shade:
+            return BlendOp::Multiply;
         case Blend::Mask:
-        case Blend::Alpha: break;
+        case Blend::Alpha:
+            break;
     }
     return BlendOp::Alpha;
 }
 
-int displayWidth() { return backend().displayWidth(); }
-int displayHeight() { return backend().displayHeight(); }
+int displayWidth() {
+    return backend().displayWidth();
+}
+int displayHeight() {
+    return backend().displayHeight();
+}
 
 void applyScissor() {
     DrawState& s = drawState();
@@ -71,7 +79,7 @@ void submit(const std::shared_ptr<Texture>& texture, std::span<const Vertex> ver
     const BlendOp op = blendOp(s.blend);
     if (texture && texture->needsUpload()) {
         if (texture == s.batchTexture) flushBatch();  // queued triangles want the old pixels
-        texture->upload();
+        if (texture->upload() == 0) return;           // the backend refused it: draw nothing
     }
     if (!s.batch.empty() && (texture != s.batchTexture || op != s.batchBlend ||
                              s.batch.size() + vertices.size() > kMaxBatchVertices)) {
@@ -157,7 +165,8 @@ void drawShape(std::span<const Vertex> pixelTriangles) {
         u = texture->whiteU();
         v = texture->whiteV();
     }
-    std::vector<Vertex> vertices(pixelTriangles.begin(), pixelTriangles.end());
+    static std::vector<Vertex> vertices;  // reused: shapes are drawn by the hundred
+    vertices.assign(pixelTriangles.begin(), pixelTriangles.end());
     for (Vertex& vertex : vertices) {
         vertex.u = u;
         vertex.v = v;
@@ -200,10 +209,18 @@ bool OpenDisplay(int width, int height, bool fullScreen) {
     return opened;
 }
 
-bool DisplayOpen() { return backend().displayOpen(); }
-int DisplayWidth() { return backend().displayWidth(); }
-int DisplayHeight() { return backend().displayHeight(); }
-int DisplayDepth() { return backend().displayOpen() && backend().fullScreen() ? 32 : 0; }
+bool DisplayOpen() {
+    return backend().displayOpen();
+}
+int DisplayWidth() {
+    return backend().displayWidth();
+}
+int DisplayHeight() {
+    return backend().displayHeight();
+}
+int DisplayDepth() {
+    return backend().displayOpen() && backend().fullScreen() ? 32 : 0;
+}
 
 int DesktopWidth() {
     int w = 0, h = 0;
@@ -217,7 +234,9 @@ int DesktopHeight() {
     return h;
 }
 
-void SetAppTitle(const std::string& title) { backend().setTitle(title); }
+void SetAppTitle(const std::string& title) {
+    backend().setTitle(title);
+}
 
 void SetVirtualResolution(float width, float height) {
     if (!(width > 0) || !(height > 0)) return;
@@ -296,8 +315,12 @@ void GetColor(int& r, int& g, int& b) {
     r = s.r, g = s.g, b = s.b;
 }
 
-void SetAlpha(float alpha) { drawState().alpha = alpha; }
-float GetAlpha() { return drawState().alpha; }
+void SetAlpha(float alpha) {
+    drawState().alpha = alpha;
+}
+float GetAlpha() {
+    return drawState().alpha;
+}
 
 void SetScale(float sx, float sy) {
     drawState().scaleX = sx;
@@ -327,11 +350,21 @@ void SetRotation(float degrees) {
     }
 }
 
-float GetRotation() { return drawState().rotation; }
-void SetBlend(Blend blend) { drawState().blend = blend; }
-Blend GetBlend() { return drawState().blend; }
-void SetLineWidth(float width) { drawState().lineWidth = width; }
-float GetLineWidth() { return drawState().lineWidth; }
+float GetRotation() {
+    return drawState().rotation;
+}
+void SetBlend(Blend blend) {
+    drawState().blend = blend;
+}
+Blend GetBlend() {
+    return drawState().blend;
+}
+void SetLineWidth(float width) {
+    drawState().lineWidth = width;
+}
+float GetLineWidth() {
+    return drawState().lineWidth;
+}
 
 // ---- Shapes ---------------------------------------------------------------------
 
@@ -387,13 +420,11 @@ void DrawOval(float x, float y, float width, float height) {
     const DrawState& s = drawState();
     const detail::Placement p = detail::placeAt(x, y);
     const float rx = width * 0.5f, ry = height * 0.5f;
-    const float radiusPixels =
-        std::max(std::abs(rx * s.scaleX * detail::pixelsPerUnitX()),
-                 std::abs(ry * s.scaleY * detail::pixelsPerUnitY()));
+    const float radiusPixels = std::max(std::abs(rx * s.scaleX * detail::pixelsPerUnitX()),
+                                        std::abs(ry * s.scaleY * detail::pixelsPerUnitY()));
     const int segments = std::clamp(static_cast<int>(radiusPixels * 2), 16, 256);
     auto at = [&](float u, float v) {
-        return detail::colouredVertex(p.ax * u + p.bx * v + p.cx, p.ay * u + p.by * v + p.cy, 0,
-                                      0);
+        return detail::colouredVertex(p.ax * u + p.bx * v + p.cx, p.ay * u + p.by * v + p.cy, 0, 0);
     };
     const Vertex centre = at(rx, ry);
     std::vector<Vertex> fan;
@@ -430,8 +461,10 @@ ImagePtr CreateImage(int width, int height, std::span<const unsigned char> rgba,
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         return nullptr;
     }
-    detail::Pixels pixels{width, height,
-                          {rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(width) * height * 4}};
+    detail::Pixels pixels{
+        width,
+        height,
+        {rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(width) * height * 4}};
     return detail::makeImage(std::move(pixels), flags, true);
 }
 
@@ -440,12 +473,17 @@ ImagePtr GrabImage(int x, int y, int width, int height, int flags) {
     if (!DisplayOpen() || width <= 0 || height <= 0) return nullptr;
     detail::Pixels pixels{width, height, backend().readPixels(x, y, width, height)};
     pixels.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;  // a frame is opaque
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
+        pixels.rgba[i] = 255;  // a frame is opaque
     return detail::makeImage(std::move(pixels), flags, true);
 }
 
-int ImageWidth(const ImagePtr& image) { return image ? image->width : 0; }
-int ImageHeight(const ImagePtr& image) { return image ? image->height : 0; }
+int ImageWidth(const ImagePtr& image) {
+    return image ? image->width : 0;
+}
+int ImageHeight(const ImagePtr& image) {
+    return image ? image->height : 0;
+}
 
 void SetImageHandle(const ImagePtr& image, float x, float y) {
     if (!image) return;
@@ -487,7 +525,11 @@ void DrawImageRect(const ImagePtr& image, float x, float y, float w, float h, fl
 
 // ---- Cursor ---------------------------------------------------------------------
 
-void ShowMouse() { backend().showCursor(true); }
-void HideMouse() { backend().showCursor(false); }
+void ShowMouse() {
+    backend().showCursor(true);
+}
+void HideMouse() {
+    backend().showCursor(false);
+}
 
 }  // namespace plat

@@ -20,12 +20,15 @@ using FontPtr = std::shared_ptr<ImageFont>;
 
 /// Image flags. kDefault: filtered, and pure black turns transparent in an image without
 /// an alpha channel. kMipmapped: filtered for strong reduction, black stays opaque.
-/// kPlain: no filtering, black stays opaque.
+/// kPlain: no filtering, black stays opaque. (The bits: 1 black transparent, 2 filtered,
+/// 4 mipmapped. Every filtered image gets mipmaps, so art drawn far below its size does
+/// not shimmer. Pixels given as RGBA or grabbed count as having an alpha channel.)
 inline constexpr int kDefaultImage = -1;
 inline constexpr int kMipmappedImage = 6;
 inline constexpr int kPlainImage = 0;
 
-/// Blend modes, numbered as stored in the game's data.
+/// Blend modes, numbered as stored in the game's data. Light adds, Shade multiplies,
+/// Solid ignores alpha; Mask draws as Alpha.
 enum class Blend { Mask = 1, Solid = 2, Alpha = 3, Light = 4, Shade = 5 };
 
 // ---- Display --------------------------------------------------------------------

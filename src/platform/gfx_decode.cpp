@@ -102,7 +102,8 @@ void bleedIntoTransparent(Pixels& pixels) {
                 for (int c = 0; c < 3; ++c) sum[c] += p[static_cast<std::size_t>(n) * 4 + c];
                 ++count;
             });
-            for (int c = 0; c < 3; ++c) colours[k * 3 + c] = static_cast<std::uint8_t>(sum[c] / count);
+            for (int c = 0; c < 3; ++c)
+                colours[k * 3 + c] = static_cast<std::uint8_t>(sum[c] / count);
         }
         std::vector<int> next;
         for (std::size_t k = 0; k < ring.size(); ++k) {

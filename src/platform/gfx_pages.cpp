@@ -21,9 +21,15 @@ constexpr int kPlainPad = 1;
 constexpr int kPlainAlign = 1;
 constexpr int kWhiteSize = 4;
 
-int padFor(Filter f) { return f == Filter::Smooth ? kSmoothPad : kPlainPad; }
-int alignFor(Filter f) { return f == Filter::Smooth ? kSmoothAlign : kPlainAlign; }
-int roundUp(int value, int step) { return (value + step - 1) / step * step; }
+int padFor(Filter f) {
+    return f == Filter::Smooth ? kSmoothPad : kPlainPad;
+}
+int alignFor(Filter f) {
+    return f == Filter::Smooth ? kSmoothAlign : kPlainAlign;
+}
+int roundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
 
 struct Store {
     std::vector<std::shared_ptr<Texture>> pages[2];  ///< by Filter
@@ -77,7 +83,8 @@ bool Texture::allocate(int width, int height, Slot& slot) {
     // A freed place that fits without wasting more than its picture's area.
     auto best = freeSlots_.end();
     for (auto it = freeSlots_.begin(); it != freeSlots_.end(); ++it) {
-        if (it->width < width || it->height < height || it->width * it->height > 2 * width * height) {
+        if (it->width < width || it->height < height ||
+            it->width * it->height > 2 * width * height) {
             continue;
         }
         if (best == freeSlots_.end() || it->width * it->height < best->width * best->height) {
@@ -146,6 +153,7 @@ int Texture::upload() {
     if (id_ == 0) {
         const bool smooth = filter_ == Filter::Smooth;
         id_ = b.createTexture(width_, height_, smooth, smooth);
+        if (id_ == 0) return 0;  // refused (too large?); tried again at the next draw
         dirtyX0_ = dirtyY0_ = 0;
         dirtyX1_ = width_;
         dirtyY1_ = height_;
@@ -154,14 +162,16 @@ int Texture::upload() {
     if (dirty_ && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_) {
         const int w = dirtyX1_ - dirtyX0_, h = dirtyY1_ - dirtyY0_;
         if (w == width_) {
-            b.updateTexture(id_, 0, dirtyY0_, w, h,
-                            std::span(rgba_).subspan(static_cast<std::size_t>(dirtyY0_) * width_ * 4,
-                                                     static_cast<std::size_t>(w) * h * 4));
+            b.updateTexture(
+                id_, 0, dirtyY0_, w, h,
+                std::span(rgba_).subspan(static_cast<std::size_t>(dirtyY0_) * width_ * 4,
+                                         static_cast<std::size_t>(w) * h * 4));
         } else {
             std::vector<std::uint8_t> part(static_cast<std::size_t>(w) * h * 4);
             for (int row = 0; row < h; ++row) {
-                std::copy_n(&rgba_[(static_cast<std::size_t>(dirtyY0_ + row) * width_ + dirtyX0_) * 4],
-                            w * 4, &part[static_cast<std::size_t>(row) * w * 4]);
+                std::copy_n(
+                    &rgba_[(static_cast<std::size_t>(dirtyY0_ + row) * width_ + dirtyX0_) * 4],
+                    w * 4, &part[static_cast<std::size_t>(row) * w * 4]);
             }
             b.updateTexture(id_, dirtyX0_, dirtyY0_, w, h, part);
         }

@@ -86,8 +86,8 @@ struct ImageFont {
     std::unique_ptr<FT_FaceRec_, FaceCloser> face;
     int size = 0;
     int unitsPerEm = 1;
-    int lineHeight = 0;   ///< virtual units
-    float ascender = 0;   ///< virtual units from the top of a line to its baseline
+    int lineHeight = 0;  ///< virtual units
+    float ascender = 0;  ///< virtual units from the top of a line to its baseline
     std::unordered_map<char32_t, Char> chars;
     std::map<int, std::unordered_map<FT_UInt, Glyph>> rendered;  ///< by rendering scale
 
@@ -128,8 +128,9 @@ struct ImageFont {
             g.width = static_cast<int>(bm.width);
             g.height = static_cast<int>(bm.rows);
             if (g.width > 0 && g.height > 0 && bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
-                detail::Pixels pixels{g.width, g.height,
-                                      std::vector<std::uint8_t>(std::size_t(g.width) * g.height * 4, 255)};
+                detail::Pixels pixels{
+                    g.width, g.height,
+                    std::vector<std::uint8_t>(std::size_t(g.width) * g.height * 4, 255)};
                 for (int y = 0; y < g.height; ++y) {
                     for (int x = 0; x < g.width; ++x) {
                         pixels.rgba[(std::size_t(y) * g.width + x) * 4 + 3] =
@@ -152,7 +153,9 @@ struct ImageFont {
 
 namespace {
 
-FontPtr& currentFont() { return detail::drawState().font; }
+FontPtr& currentFont() {
+    return detail::drawState().font;
+}
 
 /// The rendering scale for the open display, in 1/64 steps.
 int scaleKey() {
@@ -166,7 +169,8 @@ int scaleKey() {
 FontPtr LoadImageFont(std::span<const unsigned char> ttf, int size) {
     if (ttf.empty() || size <= 0 || !library()) return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library(), ttf.data(), static_cast<FT_Long>(ttf.size()), 0, &face) != 0) {
+    if (FT_New_Memory_Face(library(), ttf.data(), static_cast<FT_Long>(ttf.size()), 0, &face) !=
+        0) {
         return nullptr;
     }
     auto font = std::make_shared<ImageFont>();
@@ -175,13 +179,18 @@ FontPtr LoadImageFont(std::span<const unsigned char> ttf, int size) {
     font->size = size;
     font->unitsPerEm = face->units_per_EM;
     font->ascender = font->toVirtual(face->ascender);
-    font->lineHeight = static_cast<int>(std::ceil(font->toVirtual(face->ascender - face->descender)));
+    font->lineHeight =
+        static_cast<int>(std::ceil(font->toVirtual(face->ascender - face->descender)));
     return font;
 }
 
-void SetImageFont(const FontPtr& font) { currentFont() = font; }
+void SetImageFont(const FontPtr& font) {
+    currentFont() = font;
+}
 
-FontPtr GetImageFont() { return currentFont() ? currentFont() : DefaultFont(); }
+FontPtr GetImageFont() {
+    return currentFont() ? currentFont() : DefaultFont();
+}
 
 FontPtr DefaultFont() {
     static FontPtr font;

@@ -1,6 +1,7 @@
 #pragma once
 // The platform without a window system, for tests: an off-screen RGBA frame buffer drawn
-// by a small software rasteriser, a virtual clock that each presented frame advances by
+// by a small software rasteriser (only when its pixels are read, so frames nobody looks
+// at cost next to nothing), a virtual clock that each presented frame advances by
 // 1000/60 ms, scripted keys and pointer, no audio device, and a process end that throws.
 
 #include <cstdint>
@@ -64,9 +65,6 @@ bool CursorShown();
 /// Closes the display as though none had been opened yet; textures stay. For tests of
 /// what happens before the display opens.
 void CloseDisplay();
-/// With false, drawing only counts its batches and leaves the pixels alone: for long
-/// runs of play that never look at the screen. On by default.
-void SetRasterising(bool on);
 
 /// Writes RGBA pixels (top row first) as a PNG file, with or without its alpha channel.
 /// For test fixtures. False on failure.

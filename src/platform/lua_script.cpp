@@ -40,8 +40,8 @@ std::string popError(lua_State* state, int status) {
         return "not enough memory";
     }
     const char* message = lua_tostring(state, -1);
-    std::string text = message ? message : std::string("error object is a ") +
-                                               luaL_typename(state, -1) + " value";
+    std::string text =
+        message ? message : std::string("error object is a ") + luaL_typename(state, -1) + " value";
     lua_pop(state, 1);
     return text;
 }
@@ -62,8 +62,7 @@ void pushGlobal(lua_State* state, const std::string& name) {
 }  // namespace
 
 std::unique_ptr<LuaScript> LuaScript::FromSource(const std::string& source,
-                                                 const std::string& chunkName,
-                                                 std::string& error) {
+                                                 const std::string& chunkName, std::string& error) {
     lua_State* state = luaL_newstate();
     if (!state) {
         error = chunkName + ": cannot start the script interpreter";
@@ -85,7 +84,9 @@ std::unique_ptr<LuaScript> LuaScript::FromSource(const std::string& source,
     return script;
 }
 
-LuaScript::~LuaScript() { lua_close(state_); }
+LuaScript::~LuaScript() {
+    lua_close(state_);
+}
 
 bool LuaScript::HasFunction(const std::string& name) const {
     pushGlobal(state_, name);

@@ -82,9 +82,24 @@ TEST_F(AudioChannel, StoppedAndFinishedChannelsStaySilent) {
 
     for (const auto& channel : {stopped, finished, pausedAtTheEnd}) {
         plat::ResumeChannel(channel);
-        plat::SetChannelVolume(channel, 1);
+        plat::SetChannelVolume(channel, 0.25f);
         EXPECT_FALSE(plat::ChannelPlaying(channel));
+        EXPECT_EQ(plat::ChannelVolume(channel), 1) << "the volume stays as it was";
     }
+}
+
+TEST_F(AudioChannel, VolumeHoldsWhatWasLastSetWithinZeroToOne) {
+    const auto channel = plat::CueSound(effect());
+    EXPECT_EQ(plat::ChannelVolume(channel), 1);
+    plat::SetChannelVolume(channel, 0.3f);
+    plat::ResumeChannel(channel);
+    plat::PauseChannel(channel);
+    EXPECT_FLOAT_EQ(plat::ChannelVolume(channel), 0.3f);
+    plat::SetChannelVolume(channel, 7);
+    EXPECT_EQ(plat::ChannelVolume(channel), 1);
+    plat::SetChannelVolume(channel, -1);
+    EXPECT_EQ(plat::ChannelVolume(channel), 0);
+    EXPECT_EQ(plat::ChannelVolume(nullptr), 0);
 }
 
 TEST_F(AudioChannel, EveryPlayGetsAChannelOfItsOwn) {

@@ -31,8 +31,8 @@ constexpr Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 
 std::vector<std::uint8_t> filled(int w, int h, Rgb c, int alpha = 255) {
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < w * h; ++i) {
-        rgba.insert(rgba.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b),
-                                 std::uint8_t(alpha)});
+        rgba.insert(rgba.end(),
+                    {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), std::uint8_t(alpha)});
     }
     return rgba;
 }
@@ -92,23 +92,82 @@ TEST_F(Drawing, ImageLandsByItsHandleScaleAndRotation) {
         float hx, hy, sx, sy, degrees;
         std::vector<Probe> probes;
     } cases[] = {
-        {"top-left handle", 0, 0, 1, 1, 0,
-         {{100, 50, kRed}, {104, 55, kRed}, {105, 50, kBlue}, {109, 55, kBlue}, {110, 50, kBlack},
-          {99, 50, kBlack}, {100, 56, kBlack}, {100, 49, kBlack}}},
-        {"centre handle", 5, 3, 1, 1, 0,
-         {{95, 47, kRed}, {99, 52, kRed}, {100, 47, kBlue}, {104, 52, kBlue}, {94, 47, kBlack},
-          {105, 50, kBlack}, {95, 46, kBlack}, {95, 53, kBlack}}},
-        {"doubled", 0, 0, 2, 2, 0,
-         {{100, 50, kRed}, {109, 61, kRed}, {110, 50, kBlue}, {119, 61, kBlue}, {120, 50, kBlack},
+        {"top-left handle",
+         0,
+         0,
+         1,
+         1,
+         0,
+         {{100, 50, kRed},
+          {104, 55, kRed},
+          {105, 50, kBlue},
+          {109, 55, kBlue},
+          {110, 50, kBlack},
+          {99, 50, kBlack},
+          {100, 56, kBlack},
+          {100, 49, kBlack}}},
+        {"centre handle",
+         5,
+         3,
+         1,
+         1,
+         0,
+         {{95, 47, kRed},
+          {99, 52, kRed},
+          {100, 47, kBlue},
+          {104, 52, kBlue},
+          {94, 47, kBlack},
+          {105, 50, kBlack},
+          {95, 46, kBlack},
+          {95, 53, kBlack}}},
+        {"doubled",
+         0,
+         0,
+         2,
+         2,
+         0,
+         {{100, 50, kRed},
+          {109, 61, kRed},
+          {110, 50, kBlue},
+          {119, 61, kBlue},
+          {120, 50, kBlack},
           {100, 62, kBlack}}},
-        {"mirrored", 0, 0, -1, 1, 0,
-         {{99, 50, kRed}, {95, 55, kRed}, {94, 50, kBlue}, {90, 55, kBlue}, {100, 50, kBlack},
+        {"mirrored",
+         0,
+         0,
+         -1,
+         1,
+         0,
+         {{99, 50, kRed},
+          {95, 55, kRed},
+          {94, 50, kBlue},
+          {90, 55, kBlue},
+          {100, 50, kBlack},
           {89, 50, kBlack}}},
-        {"quarter turn clockwise", 0, 0, 1, 1, 90,
-         {{99, 50, kRed}, {94, 54, kRed}, {99, 55, kBlue}, {94, 59, kBlue}, {100, 50, kBlack},
-          {93, 50, kBlack}, {99, 60, kBlack}}},
-        {"half turn around the centre", 5, 3, 1, 1, 180,
-         {{104, 52, kRed}, {100, 47, kRed}, {99, 52, kBlue}, {95, 47, kBlue}, {105, 50, kBlack},
+        {"quarter turn clockwise",
+         0,
+         0,
+         1,
+         1,
+         90,
+         {{99, 50, kRed},
+          {94, 54, kRed},
+          {99, 55, kBlue},
+          {94, 59, kBlue},
+          {100, 50, kBlack},
+          {93, 50, kBlack},
+          {99, 60, kBlack}}},
+        {"half turn around the centre",
+         5,
+         3,
+         1,
+         1,
+         180,
+         {{104, 52, kRed},
+          {100, 47, kRed},
+          {99, 52, kBlue},
+          {95, 47, kBlue},
+          {105, 50, kBlack},
           {94, 50, kBlack}}},
     };
     for (const auto& c : cases) {
@@ -392,6 +451,22 @@ TEST_F(Drawing, SoftEdgesKeepTheirColourWhenFiltered) {
     plat::DrawImage(disc, 300.5f, 100.5f);
     present();
     for (std::size_t i = 0; i < frame.size(); i += 4) ASSERT_EQ(frame[i], 255) << i / 4;
+}
+
+TEST_F(Drawing, AFrameReadLateShowsThePicturesItWasDrawnWith) {
+    // The headless display makes pixels only when they are read: a picture that takes a
+    // freed place in a page after the frame was drawn must not show in that frame.
+    plat::ImagePtr first = plat::CreateImage(24, 24, filled(24, 24, kRed));
+    plat::DrawImage(first, 0, 0);
+    plat::Flip();
+    first.reset();
+    const plat::ImagePtr second = plat::CreateImage(24, 24, filled(24, 24, kBlue));
+    plat::DrawImage(second, 100, 0);  // uploads the page again
+    frame = headless::FramePixels();
+    EXPECT_EQ(at(10, 10), kRed);
+    EXPECT_EQ(at(110, 10), kBlack);
+    present();
+    EXPECT_EQ(at(110, 10), kBlue);
 }
 
 // ---- Grabbing and batching ----------------------------------------------------------

@@ -16,7 +16,9 @@ namespace {
 
 namespace headless = plat::headless;
 
-plat::FontPtr embeddedFont(int size) { return plat::LoadImageFont(plat::Embedded("font.ttf"), size); }
+plat::FontPtr embeddedFont(int size) {
+    return plat::LoadImageFont(plat::Embedded("font.ttf"), size);
+}
 
 void openDisplay(int width, int height, float virtualWidth, float virtualHeight) {
     ASSERT_TRUE(plat::OpenDisplay(width, height, false));
@@ -128,7 +130,9 @@ TEST_F(ImageFontText, TextOnAnEnlargedScreenIsRenderedForItsPixels) {
 TEST_F(ImageFontText, UnknownAndMalformedCharactersAreHarmless) {
     openDisplay(1024, 768, 1024, 768);
     plat::SetImageFont(embeddedFont(20));
-    EXPECT_EQ(plat::TextWidth("a\x01" "b\n"), plat::TextWidth("ab"));  // controls take no room
+    EXPECT_EQ(plat::TextWidth("a\x01"
+                              "b\n"),
+              plat::TextWidth("ab"));  // controls take no room
     EXPECT_GE(plat::TextWidth("\xff\xfe\xc3"), 0);
     plat::DrawText("\xff\xfe\xc3 \xe4\xb8\xad \xf0\x9f\x98\x80", 10, 10);
     plat::DrawText("", 10, 10);

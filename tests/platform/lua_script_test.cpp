@@ -45,7 +45,8 @@ TEST(LuaScript, ScriptsThatFailToCompileOrRunGiveTheirReason) {
     };
     for (const Case& c : {
              Case{"function broken(", "menu.lua:1: <name> or '...' expected near '<eof>'"},
-             Case{"local x = nil\nx.field = 1", "menu.lua:2: attempt to index local 'x' (a nil value)"},
+             Case{"local x = nil\nx.field = 1",
+                  "menu.lua:2: attempt to index local 'x' (a nil value)"},
              Case{"error({})", "error object is a table value"},
          }) {
         std::string error;
@@ -60,7 +61,8 @@ TEST(LuaScript, ReachesNothingOutsideItself) {
         "function probe()\n"
         "  assert(io == nil and os == nil and package == nil and debug == nil)\n"
         "  assert(dofile == nil and loadfile == nil and require == nil)\n"
-        "  assert(string.upper('ok') == 'OK' and math.floor(2.5) == 2 and table.concat{'a'} == 'a')\n"
+        "  assert(string.upper('ok') == 'OK' and math.floor(2.5) == 2 and table.concat{'a'} == "
+        "'a')\n"
         "end",
         error);
     ASSERT_TRUE(script) << error;

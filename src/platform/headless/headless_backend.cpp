@@ -75,13 +75,13 @@ public:
     }
     void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
         requireDisplay("clear");
-        if (rasterising) raster.clear(r, g, b);
+        raster.clear(r, g, b);
     }
     void drawTriangles(int texture, detail::BlendOp blend,
                        std::span<const detail::Vertex> vertices) override {
         requireDisplay("drawTriangles");
         ++drawCalls;
-        if (rasterising) raster.drawTriangles(texture, blend, vertices);
+        raster.drawTriangles(texture, blend, vertices);
     }
     void present() override {
         if (open) raster.present();
@@ -108,13 +108,27 @@ public:
         polls.pop_front();
         for (const Event& e : due) {
             switch (e.kind) {
-                case Event::Kind::KeyDown: sink.keyDown(e.code); break;
-                case Event::Kind::KeyUp: sink.keyUp(e.code); break;
-                case Event::Kind::Typed: sink.typed(e.code); break;
-                case Event::Kind::Move: sink.mouseMoved(e.x, e.y); break;
-                case Event::Kind::Button: sink.mouseButton(e.code, e.on); break;
-                case Event::Kind::Focus: sink.focusChanged(e.on); break;
-                case Event::Kind::Close: sink.closeRequested(); break;
+                case Event::Kind::KeyDown:
+                    sink.keyDown(e.code);
+                    break;
+                case Event::Kind::KeyUp:
+                    sink.keyUp(e.code);
+                    break;
+                case Event::Kind::Typed:
+                    sink.typed(e.code);
+                    break;
+                case Event::Kind::Move:
+                    sink.mouseMoved(e.x, e.y);
+                    break;
+                case Event::Kind::Button:
+                    sink.mouseButton(e.code, e.on);
+                    break;
+                case Event::Kind::Focus:
+                    sink.focusChanged(e.on);
+                    break;
+                case Event::Kind::Close:
+                    sink.closeRequested();
+                    break;
             }
         }
     }
@@ -143,7 +157,8 @@ public:
     bool touchesKey(std::size_t index, int code) const {
         if (index >= polls.size()) return false;
         for (const Event& e : polls[index]) {
-            if ((e.kind == Event::Kind::KeyDown || e.kind == Event::Kind::KeyUp) && e.code == code) {
+            if ((e.kind == Event::Kind::KeyDown || e.kind == Event::Kind::KeyUp) &&
+                e.code == code) {
                 return true;
             }
         }
@@ -155,7 +170,6 @@ public:
 
     Raster raster;
     bool open = false, full = false, focusOnNextPoll = false;
-    bool rasterising = true;
     bool cursorShown = true;
     int desktopWidth = kDefaultDesktopWidth, desktopHeight = kDefaultDesktopHeight;
     int openings = 0;
@@ -175,7 +189,9 @@ HeadlessBackend& instance() {
     return *gInstance;
 }
 
-void queue(Event e) { instance().poll(0).push_back(e); }
+void queue(Event e) {
+    instance().poll(0).push_back(e);
+}
 
 }  // namespace
 
@@ -190,10 +206,18 @@ void SetDesktopSize(int width, int height) {
     instance().desktopHeight = height;
 }
 
-int Now() { return instance().millisecs(); }
-void Advance(int ms) { instance().advance(ms); }
-long FramesPresented() { return instance().frames; }
-void OnFrame(std::function<void(long frame)> hook) { instance().onFrame = std::move(hook); }
+int Now() {
+    return instance().millisecs();
+}
+void Advance(int ms) {
+    instance().advance(ms);
+}
+long FramesPresented() {
+    return instance().frames;
+}
+void OnFrame(std::function<void(long frame)> hook) {
+    instance().onFrame = std::move(hook);
+}
 
 void PressKey(int code) {
     // A second press waits until the first one's release has been delivered.
@@ -207,36 +231,63 @@ void PressKey(int code) {
 void HoldKey(int code, bool down) {
     queue({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, code});
 }
-void TypeChar(int codepoint) { queue({Event::Kind::Typed, codepoint}); }
-void MovePointerPixels(float x, float y) { queue({Event::Kind::Move, 0, false, x, y}); }
-void SetButton(int button, bool down) { queue({Event::Kind::Button, button, down}); }
-void LoseFocus() { queue({Event::Kind::Focus, 0, false}); }
-void GainFocus() { queue({Event::Kind::Focus, 0, true}); }
-void RequestClose() { queue({Event::Kind::Close}); }
+void TypeChar(int codepoint) {
+    queue({Event::Kind::Typed, codepoint});
+}
+void MovePointerPixels(float x, float y) {
+    queue({Event::Kind::Move, 0, false, x, y});
+}
+void SetButton(int button, bool down) {
+    queue({Event::Kind::Button, button, down});
+}
+void LoseFocus() {
+    queue({Event::Kind::Focus, 0, false});
+}
+void GainFocus() {
+    queue({Event::Kind::Focus, 0, true});
+}
+void RequestClose() {
+    queue({Event::Kind::Close});
+}
 
 std::vector<std::uint8_t> FramePixels(bool backBuffer) {
-    const Raster& r = instance().raster;
+    Raster& r = instance().raster;
     return r.read(0, 0, r.width(), r.height(), backBuffer);
 }
 
 bool SaveFramePng(const std::string& path) {
-    const Raster& r = instance().raster;
+    Raster& r = instance().raster;
     return SavePng(path, r.width(), r.height(), r.read(0, 0, r.width(), r.height(), false));
 }
 
-const std::vector<std::string>& ConsoleLines() { return instance().console; }
-const std::vector<std::string>& Notifications() { return instance().notifications; }
+const std::vector<std::string>& ConsoleLines() {
+    return instance().console;
+}
+const std::vector<std::string>& Notifications() {
+    return instance().notifications;
+}
 void ClearLogs() {
     instance().console.clear();
     instance().notifications.clear();
 }
 
-long DrawCalls() { return instance().drawCalls; }
-int LiveTextures() { return instance().raster.liveTextures(); }
-int DisplayOpenings() { return instance().openings; }
-const std::string& WindowTitle() { return instance().title; }
-bool CursorShown() { return instance().cursorShown; }
-void SetRasterising(bool on) { instance().rasterising = on; }
-void CloseDisplay() { instance().open = false; }
+long DrawCalls() {
+    return instance().drawCalls;
+}
+int LiveTextures() {
+    return instance().raster.liveTextures();
+}
+int DisplayOpenings() {
+    return instance().openings;
+}
+const std::string& WindowTitle() {
+    return instance().title;
+}
+bool CursorShown() {
+    return instance().cursorShown;
+}
+void CloseDisplay() {
+    instance().open = false;
+}
 
 }  // namespace plat::headless

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -13,35 +14,27 @@ using detail::BlendOp;
 using detail::Vertex;
 
 constexpr int kSubpixelBits = 8;  // vertex positions snap to 1/256 pixel, as a GPU's do
-constexpr float kSubpixel = 1 << kSubpixelBits;
-constexpr float kMaxCoordinate = 1 << 22;  // keeps the edge products inside 64 bits
+constexpr std::int64_t kSubpixelSteps = 1 << kSubpixelBits;
+constexpr float kSubpixel = kSubpixelSteps;
+constexpr float kMaxCoordinate = 1 << 20;  // keeps the edge products inside 64 bits
+/// Past this many recorded vertices without a whole clear, the back buffer is drawn.
+constexpr std::size_t kMaxPendingVertices = 1 << 20;
 
-struct Colour {
-    float r, g, b, a;
-};
-
-Colour mix(const Colour& p, const Colour& q, float t) {
-    return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t,
-            p.a + (q.a - p.a) * t};
+/// value / 255, rounded, for values up to 255 * 255.
+int divide255(int value) {
+    const unsigned v = static_cast<unsigned>(value) + 128;
+    return static_cast<int>((v + (v >> 8)) >> 8);
 }
-
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-}
-
-int divide255(int value) { return (value + 127) / 255; }
 
 }  // namespace
 
 void Raster::resize(int width, int height) {
     width_ = width;
     height_ = height;
-    back_.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    for (std::size_t i = 3; i < back_.size(); i += 4) back_[i] = 255;
-    front_ = back_;
-    sx0_ = sy0_ = 0;
-    sx1_ = width;
-    sy1_ = height;
+    back_ = Frame{};
+    front_ = Frame{};
+    pendingVertices_ = 0;
+    scissor_ = {0, 0, width, height};
 }
 
 int Raster::createTexture(int width, int height, bool filtered, bool mipmapped) {
@@ -49,16 +42,16 @@ int Raster::createTexture(int width, int height, bool filtered, bool mipmapped) 
         throw std::invalid_argument("texture of " + std::to_string(width) + "x" +
                                     std::to_string(height) + " pixels");
     }
-    Texture t{filtered, mipmapped, {}};
+    auto levels = std::make_shared<Levels>();
     int w = width, h = height;
     while (true) {
-        t.levels.push_back({w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)});
+        levels->push_back({w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)});
         if (!mipmapped || (w == 1 && h == 1)) break;
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
     }
     const int id = nextTexture_++;
-    textures_.emplace(id, std::move(t));
+    textures_.emplace(id, Texture{filtered, mipmapped, std::move(levels)});
     return id;
 }
 
@@ -68,40 +61,44 @@ void Raster::updateTexture(int texture, int x, int y, int width, int height,
     if (it == textures_.end()) {
         throw std::invalid_argument("update of unknown texture " + std::to_string(texture));
     }
-    Level& base = it->second.levels[0];
-    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > base.width ||
-        y + height > base.height || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+    Texture& t = it->second;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > (*t.levels)[0].width ||
+        y + height > (*t.levels)[0].height ||
+        rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         throw std::invalid_argument("texture update outside texture " + std::to_string(texture));
     }
+    // Recorded draws keep the contents they saw.
+    if (t.levels.use_count() > 1) t.levels = std::make_shared<Levels>(*t.levels);
+    Level& base = (*t.levels)[0];
     for (int row = 0; row < height; ++row) {
         std::copy_n(rgba.data() + static_cast<std::size_t>(row) * width * 4, width * 4,
                     base.rgba.data() + (static_cast<std::size_t>(y + row) * base.width + x) * 4);
     }
-    if (it->second.mipmapped) rebuildMips(it->second, x, y, width, height);
+    if (t.mipmapped) rebuildMips(*t.levels, x, y, width, height);
 }
 
-void Raster::rebuildMips(Texture& t, int x0, int y0, int width, int height) {
+void Raster::rebuildMips(Levels& levels, int x0, int y0, int width, int height) {
     int x1 = x0 + width, y1 = y0 + height;
-    for (std::size_t k = 1; k < t.levels.size(); ++k) {
-        const Level& src = t.levels[k - 1];
-        Level& dst = t.levels[k];
+    for (std::size_t k = 1; k < levels.size(); ++k) {
+        const Level& src = levels[k - 1];
+        Level& dst = levels[k];
         x0 /= 2;
         y0 /= 2;
         x1 = std::min(dst.width, (x1 + 1) / 2);
         y1 = std::min(dst.height, (y1 + 1) / 2);
         for (int j = y0; j < y1; ++j) {
+            const int sy0 = std::min(2 * j, src.height - 1),
+                      sy1 = std::min(2 * j + 1, src.height - 1);
             for (int i = x0; i < x1; ++i) {
-                const int sx[2] = {std::min(2 * i, src.width - 1), std::min(2 * i + 1, src.width - 1)};
-                const int sy[2] = {std::min(2 * j, src.height - 1),
-                                   std::min(2 * j + 1, src.height - 1)};
-                for (int c = 0; c < 4; ++c) {
-                    int sum = 0;
-                    for (int yy : sy) {
-                        for (int xx : sx) sum += src.rgba[(static_cast<std::size_t>(yy) * src.width + xx) * 4 + c];
-                    }
-                    dst.rgba[(static_cast<std::size_t>(j) * dst.width + i) * 4 + c] =
-                        static_cast<std::uint8_t>((sum + 2) / 4);
-                }
+                const int sx0 = std::min(2 * i, src.width - 1),
+                          sx1 = std::min(2 * i + 1, src.width - 1);
+                auto at = [&](int sx, int sy) {
+                    return &src.rgba[(static_cast<std::size_t>(sy) * src.width + sx) * 4];
+                };
+                const std::uint8_t *a = at(sx0, sy0), *b = at(sx1, sy0), *c = at(sx0, sy1),
+                                   *d = at(sx1, sy1);
+                std::uint8_t* out = &dst.rgba[(static_cast<std::size_t>(j) * dst.width + i) * 4];
+                for (int ch = 0; ch < 4; ++ch) out[ch] = (a[ch] + b[ch] + c[ch] + d[ch] + 2) / 4;
             }
         }
     }
@@ -114,83 +111,157 @@ void Raster::deleteTexture(int texture) {
 }
 
 void Raster::setScissor(int x, int y, int width, int height) {
-    sx0_ = std::clamp(x, 0, width_);
-    sy0_ = std::clamp(y, 0, height_);
-    sx1_ = std::clamp(x + std::max(0, width), 0, width_);
-    sy1_ = std::clamp(y + std::max(0, height), 0, height_);
+    scissor_ = {std::clamp(x, 0, width_), std::clamp(y, 0, height_),
+                std::clamp(x + std::max(0, width), 0, width_),
+                std::clamp(y + std::max(0, height), 0, height_)};
 }
 
 void Raster::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    for (int y = sy0_; y < sy1_; ++y) {
-        std::uint8_t* p = back_.data() + (static_cast<std::size_t>(y) * width_ + sx0_) * 4;
-        for (int x = sx0_; x < sx1_; ++x, p += 4) {
-            p[0] = r;
-            p[1] = g;
-            p[2] = b;
-            p[3] = 255;
-        }
+    if (scissor_.x0 == 0 && scissor_.y0 == 0 && scissor_.x1 == width_ && scissor_.y1 == height_) {
+        back_ = Frame{nullptr, {r, g, b}, {}};  // nothing before shows any more
+        pendingVertices_ = 0;
+        return;
     }
-}
-
-namespace {
-
-Colour texel(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
-    const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
-    return {float(p[0]), float(p[1]), float(p[2]), float(p[3])};
-}
-
-}  // namespace
-
-Rgba Raster::sample(const Texture& t, float u, float v, float lod) const {
-    auto nearest = [&](const Level& l) {
-        const int x = std::clamp(static_cast<int>(std::floor(u * l.width)), 0, l.width - 1);
-        const int y = std::clamp(static_cast<int>(std::floor(v * l.height)), 0, l.height - 1);
-        return texel(l.rgba, l.width, x, y);
-    };
-    auto bilinear = [&](const Level& l) {
-        const float tx = u * l.width - 0.5f, ty = v * l.height - 0.5f;
-        const float fx0 = std::floor(tx), fy0 = std::floor(ty);
-        const float fx = tx - fx0, fy = ty - fy0;
-        const int x0 = std::clamp(static_cast<int>(fx0), 0, l.width - 1);
-        const int x1 = std::clamp(static_cast<int>(fx0) + 1, 0, l.width - 1);
-        const int y0 = std::clamp(static_cast<int>(fy0), 0, l.height - 1);
-        const int y1 = std::clamp(static_cast<int>(fy0) + 1, 0, l.height - 1);
-        const Colour top = mix(texel(l.rgba, l.width, x0, y0), texel(l.rgba, l.width, x1, y0), fx);
-        const Colour bottom =
-            mix(texel(l.rgba, l.width, x0, y1), texel(l.rgba, l.width, x1, y1), fx);
-        return mix(top, bottom, fy);
-    };
-
-    Colour c;
-    if (!t.filtered) {
-        c = nearest(t.levels[0]);
-    } else if (!t.mipmapped || lod <= 0) {
-        c = bilinear(t.levels[0]);
-    } else {
-        const float top = static_cast<float>(t.levels.size() - 1);
-        lod = std::min(lod, top);
-        const int l0 = static_cast<int>(lod);
-        const float f = lod - l0;
-        c = bilinear(t.levels[l0]);
-        if (f > 0) c = mix(c, bilinear(t.levels[l0 + 1]), f);
-    }
-    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+    auto c = std::make_shared<Command>();
+    c->scissor = scissor_;
+    c->isClear = true;
+    c->r = r, c->g = g, c->b = b;
+    back_.commands.push_back(std::move(c));
 }
 
 void Raster::drawTriangles(int texture, BlendOp blend, std::span<const Vertex> vertices) {
-    const Texture* t = nullptr;
+    auto c = std::make_shared<Command>();
+    c->scissor = scissor_;
+    c->isClear = false;
+    c->blend = blend;
     if (texture != 0) {
         const auto it = textures_.find(texture);
         if (it == textures_.end()) {
             throw std::invalid_argument("drawing with unknown texture " + std::to_string(texture));
         }
-        t = &it->second;
+        c->filtered = it->second.filtered;
+        c->mipmapped = it->second.mipmapped;
+        c->levels = it->second.levels;
     }
     if (vertices.size() % 3 != 0) throw std::invalid_argument("vertex count not a multiple of 3");
-    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) triangle(t, blend, &vertices[i]);
+    if (vertices.empty() || scissor_.x0 >= scissor_.x1 || scissor_.y0 >= scissor_.y1) return;
+    c->vertices.assign(vertices.begin(), vertices.end());
+    back_.commands.push_back(std::move(c));
+    pendingVertices_ += vertices.size();
+    if (pendingVertices_ > kMaxPendingVertices) {
+        pixels(back_);
+        pendingVertices_ = 0;
+    }
 }
 
-void Raster::triangle(const Texture* t, BlendOp blend, const Vertex* in) {
+const std::vector<std::uint8_t>& Raster::pixels(Frame& frame) {
+    if (!frame.base || !frame.commands.empty()) {
+        auto buffer = frame.base ? std::make_shared<std::vector<std::uint8_t>>(*frame.base)
+                                 : std::make_shared<std::vector<std::uint8_t>>(
+                                       static_cast<std::size_t>(width_) * height_ * 4);
+        if (!frame.base) {
+            for (std::size_t i = 0; i < buffer->size(); i += 4) {
+                std::copy_n(frame.fill, 3, buffer->data() + i);
+                (*buffer)[i + 3] = 255;
+            }
+        }
+        for (const auto& c : frame.commands) apply(*c, *buffer);
+        frame.base = std::move(buffer);
+        frame.commands.clear();
+    }
+    return *frame.base;
+}
+
+void Raster::apply(const Command& c, std::vector<std::uint8_t>& target) const {
+    if (c.isClear) {
+        for (int y = c.scissor.y0; y < c.scissor.y1; ++y) {
+            std::uint8_t* p =
+                target.data() + (static_cast<std::size_t>(y) * width_ + c.scissor.x0) * 4;
+            for (int x = c.scissor.x0; x < c.scissor.x1; ++x, p += 4) {
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+            }
+        }
+        return;
+    }
+    for (std::size_t i = 0; i + 2 < c.vertices.size(); i += 3) triangle(c, &c.vertices[i], target);
+}
+
+namespace {
+
+std::int64_t floorDiv(std::int64_t n, std::int64_t d) {  // d > 0
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+std::int64_t ceilDiv(std::int64_t n, std::int64_t d) {
+    return -floorDiv(-n, d);
+}
+
+}  // namespace
+
+namespace {
+
+std::uint32_t load(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+/// Mixes two RGBA texels, two channels at a time; `w` from 0 (all a) to 256 (all b).
+std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t rb = (((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8) & 0xFF00FF;
+    const std::uint32_t ag =
+        ((((a >> 8) & 0xFF00FF) * (256 - w) + ((b >> 8) & 0xFF00FF) * w) >> 8) & 0xFF00FF;
+    return rb | (ag << 8);
+}
+
+}  // namespace
+
+/// Walks a mipmap level along a row: the texel position in 16.16 fixed point and its
+/// step per pixel, in wrapping unsigned arithmetic. Holds copies of the level's
+/// dimensions, so the compiler need not reload them after every pixel written.
+struct Raster::Walk {
+    const std::uint8_t* data = nullptr;
+    int width = 0, height = 0;
+    std::uint32_t x = 0, y = 0, dx = 0, dy = 0;
+
+    static Walk start(const Level& l, float u, float v, float du, float dv, float centre) {
+        auto fixed = [](float f) {
+            return static_cast<std::uint32_t>(
+                static_cast<std::int32_t>(std::lround(std::clamp(f, -30000.0f, 30000.0f) * 65536)));
+        };
+        return {l.rgba.data(),
+                l.width,
+                l.height,
+                fixed(u * l.width - centre),
+                fixed(v * l.height - centre),
+                fixed(du * l.width),
+                fixed(dv * l.height)};
+    }
+    void step() { x += dx, y += dy; }
+
+    std::uint32_t at(int tx, int ty) const {
+        return load(data + (static_cast<std::size_t>(ty) * width + tx) * 4);
+    }
+    std::uint32_t nearest() const {
+        const int tx = std::clamp(static_cast<std::int32_t>(x) >> 16, 0, width - 1);
+        const int ty = std::clamp(static_cast<std::int32_t>(y) >> 16, 0, height - 1);
+        return at(tx, ty);
+    }
+    std::uint32_t bilinear() const {
+        const int sx = static_cast<std::int32_t>(x) >> 16, sy = static_cast<std::int32_t>(y) >> 16;
+        const int x0 = std::clamp(sx, 0, width - 1), x1 = std::clamp(sx + 1, 0, width - 1);
+        const int y0 = std::clamp(sy, 0, height - 1), y1 = std::clamp(sy + 1, 0, height - 1);
+        const std::uint32_t wx = (x >> 8) & 255, wy = (y >> 8) & 255;
+        return lerp(lerp(at(x0, y0), at(x1, y0), wx), lerp(at(x0, y1), at(x1, y1), wx), wy);
+    }
+};
+
+void Raster::triangle(const Command& cmd, const Vertex* in,
+                      std::vector<std::uint8_t>& target) const {
+    const Levels* levels = cmd.levels.get();
+    const bool filtered = cmd.filtered, mipmapped = levels && cmd.mipmapped;
+    const BlendOp blend = cmd.blend;
+    const int sx0 = cmd.scissor.x0, sx1 = cmd.scissor.x1;
+    const int sy0 = cmd.scissor.y0, sy1 = cmd.scissor.y1;
     const Vertex* v[3] = {&in[0], &in[1], &in[2]};
     for (const Vertex* p : v) {
         if (!std::isfinite(p->x) || !std::isfinite(p->y) || std::abs(p->x) > kMaxCoordinate ||
@@ -212,98 +283,151 @@ void Raster::triangle(const Texture* t, BlendOp blend, const Vertex* in) {
         area = -area;
     }
 
-    // Edge i runs from vertex i+1 to vertex i+2 and is positive inside.
+    // Edge i runs from vertex i+1 to vertex i+2; E(p) = a * px + b * py + c is positive
+    // inside, and a pixel centre on the edge belongs to it when it is a left or top edge.
     struct Edge {
-        std::int64_t a, b, c;  ///< E(p) = a * px + b * py + c
-        bool inclusive;        ///< a left or top edge owns the pixels on it
+        std::int64_t a, b, c, threshold;
     };
     Edge e[3];
     for (int i = 0; i < 3; ++i) {
         const int p = (i + 1) % 3, q = (i + 2) % 3;
         const std::int64_t dx = X[q] - X[p], dy = Y[q] - Y[p];
-        e[i] = {-dy, dx, dy * X[p] - dx * Y[p], -dy > 0 || (dy == 0 && dx > 0)};
+        const bool leftOrTop = -dy > 0 || (dy == 0 && dx > 0);
+        e[i] = {-dy, dx, dy * X[p] - dx * Y[p], leftOrTop ? 0 : 1};
     }
 
-    const auto [minX, maxX] = std::minmax({X[0], X[1], X[2]});
     const auto [minY, maxY] = std::minmax({Y[0], Y[1], Y[2]});
-    const int px0 = std::max<std::int64_t>(sx0_, (minX >> kSubpixelBits) - 1);
-    const int px1 = std::min<std::int64_t>(sx1_ - 1, (maxX >> kSubpixelBits) + 1);
-    const int py0 = std::max<std::int64_t>(sy0_, (minY >> kSubpixelBits) - 1);
-    const int py1 = std::min<std::int64_t>(sy1_ - 1, (maxY >> kSubpixelBits) + 1);
-    if (px0 > px1 || py0 > py1) return;
+    const int py0 = static_cast<int>(std::max<std::int64_t>(sy0, (minY >> kSubpixelBits) - 1));
+    const int py1 = static_cast<int>(std::min<std::int64_t>(sy1 - 1, (maxY >> kSubpixelBits) + 1));
+    if (py0 > py1 || sx0 >= sx1) return;
+
+    // Attributes are planes over the triangle: a value at the first vertex and steps
+    // per pixel across and down.
+    const float det = float(area) / (kSubpixel * kSubpixel);
+    const float x10 = v[1]->x - v[0]->x, y10 = v[1]->y - v[0]->y;
+    const float x20 = v[2]->x - v[0]->x, y20 = v[2]->y - v[0]->y;
+    struct Plane {
+        float at0, dx, dy;
+    };
+    auto plane = [&](float f0, float f1, float f2) {
+        const float f10 = f1 - f0, f20 = f2 - f0;
+        return Plane{f0, (f10 * y20 - f20 * y10) / det, (f20 * x10 - f10 * x20) / det};
+    };
+    const Plane pu = plane(v[0]->u, v[1]->u, v[2]->u), pv = plane(v[0]->v, v[1]->v, v[2]->v);
+    const bool flat = v[0]->r == v[1]->r && v[0]->r == v[2]->r && v[0]->g == v[1]->g &&
+                      v[0]->g == v[2]->g && v[0]->b == v[1]->b && v[0]->b == v[2]->b &&
+                      v[0]->a == v[1]->a && v[0]->a == v[2]->a;
+    const Plane pc[4] = {plane(v[0]->r, v[1]->r, v[2]->r), plane(v[0]->g, v[1]->g, v[2]->g),
+                         plane(v[0]->b, v[1]->b, v[2]->b), plane(v[0]->a, v[1]->a, v[2]->a)};
 
     // One level of detail for the whole triangle: its mapping is affine.
-    float lod = 0;
-    if (t && t->mipmapped) {
-        const float det = float(area) / (kSubpixel * kSubpixel);
-        const float x10 = v[1]->x - v[0]->x, y10 = v[1]->y - v[0]->y;
-        const float x20 = v[2]->x - v[0]->x, y20 = v[2]->y - v[0]->y;
-        const float w = float(t->levels[0].width), h = float(t->levels[0].height);
-        const float u10 = (v[1]->u - v[0]->u) * w, u20 = (v[2]->u - v[0]->u) * w;
-        const float v10 = (v[1]->v - v[0]->v) * h, v20 = (v[2]->v - v[0]->v) * h;
-        const float dudx = (u10 * y20 - u20 * y10) / det, dudy = (u20 * x10 - u10 * x20) / det;
-        const float dvdx = (v10 * y20 - v20 * y10) / det, dvdy = (v20 * x10 - v10 * x20) / det;
-        const float rho = std::max(std::hypot(dudx, dvdx), std::hypot(dudy, dvdy));
-        lod = rho > 0 ? std::log2(rho) : 0;
+    int level = 0, levelBlend = 0;
+    if (mipmapped) {
+        const float w = float((*levels)[0].width), h = float((*levels)[0].height);
+        const float rho =
+            std::max(std::hypot(pu.dx * w, pv.dx * h), std::hypot(pu.dy * w, pv.dy * h));
+        const float lod = rho > 1 ? std::min(std::log2(rho), float(levels->size() - 1)) : 0.0f;
+        level = static_cast<int>(lod);
+        levelBlend = level + 1 < static_cast<int>(levels->size())
+                         ? static_cast<int>(std::lround((lod - level) * 256))
+                         : 0;
+        if (levelBlend == 256) ++level, levelBlend = 0;
     }
 
-    const float invArea = 1.0f / float(area);
+    constexpr std::int64_t kHalf = 1 << (kSubpixelBits - 1);
     for (int py = py0; py <= py1; ++py) {
-        const std::int64_t cy = (std::int64_t(py) << kSubpixelBits) + (1 << (kSubpixelBits - 1));
-        std::uint8_t* out = back_.data() + (static_cast<std::size_t>(py) * width_ + px0) * 4;
-        for (int px = px0; px <= px1; ++px, out += 4) {
-            const std::int64_t cx =
-                (std::int64_t(px) << kSubpixelBits) + (1 << (kSubpixelBits - 1));
-            std::int64_t w[3];
-            bool inside = true;
-            for (int i = 0; i < 3 && inside; ++i) {
-                w[i] = e[i].a * cx + e[i].b * cy + e[i].c;
-                inside = w[i] > 0 || (w[i] == 0 && e[i].inclusive);
+        // The row's span: where every edge function reaches its threshold.
+        const std::int64_t cy = (std::int64_t(py) << kSubpixelBits) + kHalf;
+        std::int64_t lo = sx0, hi = sx1 - 1;
+        for (const Edge& edge : e) {
+            const std::int64_t need = edge.threshold - edge.b * cy - edge.c;  // a * cx >= need
+            if (edge.a > 0) {
+                lo = std::max(lo, ceilDiv(ceilDiv(need, edge.a) - kHalf, kSubpixelSteps));
+            } else if (edge.a < 0) {
+                hi = std::min(hi, floorDiv(floorDiv(-need, -edge.a) - kHalf, kSubpixelSteps));
+            } else if (need > 0) {
+                hi = lo - 1;
             }
-            if (!inside) continue;
-            const float b0 = float(w[0]) * invArea, b1 = float(w[1]) * invArea,
-                        b2 = 1.0f - b0 - b1;
-            auto at = [&](auto member) {
-                return b0 * float(v[0]->*member) + b1 * float(v[1]->*member) +
-                       b2 * float(v[2]->*member);
-            };
-            Rgba s{255, 255, 255, 255};
-            if (t) s = sample(*t, at(&Vertex::u), at(&Vertex::v), lod);
-            const int r = divide255(s.r * toByte(at(&Vertex::r)));
-            const int g = divide255(s.g * toByte(at(&Vertex::g)));
-            const int b = divide255(s.b * toByte(at(&Vertex::b)));
-            const int a = divide255(s.a * toByte(at(&Vertex::a)));
+        }
+        if (lo > hi) continue;
+
+        const float fx = float(lo) + 0.5f - v[0]->x, fy = float(py) + 0.5f - v[0]->y;
+        const float u = pu.at0 + pu.dx * fx + pu.dy * fy, vv = pv.at0 + pv.dx * fx + pv.dy * fy;
+        Walk walk[2];
+        if (levels) {
+            const float centre = filtered ? 0.5f : 0.0f;
+            walk[0] = Walk::start((*levels)[level], u, vv, pu.dx, pv.dx, centre);
+            if (levelBlend > 0) {
+                walk[1] = Walk::start((*levels)[level + 1], u, vv, pu.dx, pv.dx, centre);
+            }
+        }
+        float col[4];
+        for (int c = 0; c < 4; ++c) col[c] = pc[c].at0 + pc[c].dx * fx + pc[c].dy * fy;
+        int tint[4] = {v[0]->r, v[0]->g, v[0]->b, v[0]->a};
+        const bool untinted = flat && tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
+
+        std::uint8_t* out = target.data() + (static_cast<std::size_t>(py) * width_ + lo) * 4;
+        for (std::int64_t px = lo; px <= hi; ++px, out += 4) {
+            std::uint32_t texel = 0xFFFFFFFF;
+            if (levels) {
+                if (!filtered) {
+                    texel = walk[0].nearest();
+                } else {
+                    texel = walk[0].bilinear();
+                    if (levelBlend > 0) texel = lerp(texel, walk[1].bilinear(), levelBlend);
+                    walk[1].step();
+                }
+                walk[0].step();
+            }
+            int r = texel & 255, g = (texel >> 8) & 255, b = (texel >> 16) & 255, a = texel >> 24;
+            if (!flat) {
+                for (int c = 0; c < 4; ++c) {
+                    tint[c] = std::clamp(static_cast<int>(col[c] + 0.5f), 0, 255);
+                    col[c] += pc[c].dx;
+                }
+            }
+            if (!untinted) {
+                r = divide255(r * tint[0]), g = divide255(g * tint[1]), b = divide255(b * tint[2]);
+            }
+            a = divide255(a * tint[3]);
+            const std::uint32_t under = load(out);
+            int dr = under & 255, dg = (under >> 8) & 255, db = (under >> 16) & 255;
             switch (blend) {
                 case BlendOp::Alpha:
-                    out[0] = divide255(r * a + out[0] * (255 - a));
-                    out[1] = divide255(g * a + out[1] * (255 - a));
-                    out[2] = divide255(b * a + out[2] * (255 - a));
+                    if (a == 0) continue;
+                    if (a == 255) {
+                        dr = r, dg = g, db = b;
+                    } else {
+                        dr = divide255(r * a + dr * (255 - a));
+                        dg = divide255(g * a + dg * (255 - a));
+                        db = divide255(b * a + db * (255 - a));
+                    }
                     break;
                 case BlendOp::Additive:
-                    out[0] = std::min(255, out[0] + divide255(r * a));
-                    out[1] = std::min(255, out[1] + divide255(g * a));
-                    out[2] = std::min(255, out[2] + divide255(b * a));
+                    dr = std::min(255, dr + divide255(r * a));
+                    dg = std::min(255, dg + divide255(g * a));
+                    db = std::min(255, db + divide255(b * a));
                     break;
                 case BlendOp::Multiply:
-                    out[0] = divide255(out[0] * r);
-                    out[1] = divide255(out[1] * g);
-                    out[2] = divide255(out[2] * b);
+                    dr = divide255(dr * r), dg = divide255(dg * g), db = divide255(db * b);
                     break;
                 case BlendOp::Opaque:
-                    out[0] = r;
-                    out[1] = g;
-                    out[2] = b;
+                    dr = r, dg = g, db = b;
                     break;
             }
+            const std::uint32_t result =
+                std::uint32_t(dr) | std::uint32_t(dg) << 8 | std::uint32_t(db) << 16 | 0xFF000000u;
+            std::memcpy(out, &result, 4);
         }
     }
 }
 
-std::vector<std::uint8_t> Raster::read(int x, int y, int width, int height, bool back) const {
+std::vector<std::uint8_t> Raster::read(int x, int y, int width, int height, bool back) {
     width = std::max(0, width);
     height = std::max(0, height);
     std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4, 0);
-    const auto& buffer = back ? back_ : front_;
+    if (width_ == 0 || height_ == 0) return out;
+    const auto& buffer = pixels(back ? back_ : front_);
     for (int row = 0; row < height; ++row) {
         const int sy = y + row;
         if (sy < 0 || sy >= height_) continue;

@@ -7,19 +7,20 @@
 // the pixels: a pixel belongs to a triangle when its centre lies inside (shared edges by
 // the top-left rule, so a quad's diagonal is never blended twice), textures clamp at
 // their edges, and a mipmap level is chosen per triangle from its texel-to-pixel ratio.
+//
+// Pixels are made only when someone reads them. Drawing records its commands, with the
+// texture contents they saw, and a clear of the whole buffer forgets what came before;
+// so an hour of play that nobody looks at costs no rasterising at all.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/backend.h"
 
 namespace plat::headless {
-
-struct Rgba {
-    std::uint8_t r, g, b, a;
-};
 
 class Raster {
 public:
@@ -38,29 +39,52 @@ public:
     void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
     void drawTriangles(int texture, detail::BlendOp blend,
                        std::span<const detail::Vertex> vertices);
-    /// Copies the back buffer to the front one.
+    /// The back buffer becomes the front one; the back buffer keeps its pixels.
     void present() { front_ = back_; }
 
     /// RGBA of a rectangle, top row first; pixels outside the buffer read as zero.
-    std::vector<std::uint8_t> read(int x, int y, int width, int height, bool back) const;
+    std::vector<std::uint8_t> read(int x, int y, int width, int height, bool back);
 
 private:
     struct Level {
         int width, height;
         std::vector<std::uint8_t> rgba;
     };
+    using Levels = std::vector<Level>;  ///< level 0 only, unless mipmapped
     struct Texture {
         bool filtered, mipmapped;
-        std::vector<Level> levels;  ///< level 0 only, unless mipmapped
+        std::shared_ptr<Levels> levels;  ///< shared with the draws that saw these contents
     };
+    struct Scissor {
+        int x0, y0, x1, y1;
+    };
+    struct Command {
+        Scissor scissor;
+        bool isClear;
+        std::uint8_t r, g, b;  ///< clear colour
+        bool filtered, mipmapped;
+        std::shared_ptr<const Levels> levels;  ///< null for plain white
+        detail::BlendOp blend;
+        std::vector<detail::Vertex> vertices;
+    };
+    /// A frame buffer as a starting picture and the commands still to apply to it.
+    struct Frame {
+        std::shared_ptr<const std::vector<std::uint8_t>> base;  ///< null: all `fill`
+        std::uint8_t fill[3] = {0, 0, 0};
+        std::vector<std::shared_ptr<const Command>> commands;
+    };
+    struct Walk;
 
-    void rebuildMips(Texture& t, int x, int y, int width, int height);
-    Rgba sample(const Texture& t, float u, float v, float lod) const;
-    void triangle(const Texture* t, detail::BlendOp blend, const detail::Vertex* v);
+    static void rebuildMips(Levels& levels, int x, int y, int width, int height);
+    const std::vector<std::uint8_t>& pixels(Frame& frame);
+    void apply(const Command& c, std::vector<std::uint8_t>& target) const;
+    void triangle(const Command& c, const detail::Vertex* v,
+                  std::vector<std::uint8_t>& target) const;
 
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> back_, front_;
-    int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;  ///< scissor, clipped to the buffer
+    Frame back_, front_;
+    std::size_t pendingVertices_ = 0;
+    Scissor scissor_{0, 0, 0, 0};  ///< clipped to the buffer
     std::map<int, Texture> textures_;
     int nextTexture_ = 1;
 };

@@ -61,8 +61,8 @@ bool GlRenderer::start() {
 }
 
 void GlRenderer::resize(int width, int height) {
-    const bool wholeScissor = scissorX_ == 0 && scissorY_ == 0 && scissorW_ == width_ &&
-                              scissorH_ == height_;
+    const bool wholeScissor =
+        scissorX_ == 0 && scissorY_ == 0 && scissorW_ == width_ && scissorH_ == height_;
     width_ = width;
     height_ = height;
     glViewport(0, 0, width, height);
@@ -91,7 +91,7 @@ int GlRenderer::createTexture(int width, int height, bool filtered, bool mipmapp
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (mipmapped && !generateMipmap) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-    // Cleared to transparent: the drawing layer fills pages piece by piece.
+    // Cleared to transparent: the drawing layer fills a page image by image.
     const std::vector<std::uint8_t> empty(static_cast<std::size_t>(width) * height * 4, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  empty.data());
@@ -112,8 +112,7 @@ void GlRenderer::updateTexture(int texture, int x, int y, int width, int height,
     if (rgba.size() < static_cast<std::size_t>(width) * height * 4) return;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
     boundTexture_ = -1;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     if (it->second.mipmapped && generateMipmap) generateMipmap(GL_TEXTURE_2D);
 }
 
@@ -157,9 +156,15 @@ void GlRenderer::setBlend(BlendOp blend) {
         case BlendOp::Alpha:
             blendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             break;
-        case BlendOp::Additive: blendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
-        case BlendOp::Multiply: blendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
-        case BlendOp::Opaque: blendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ONE); break;
+        case BlendOp::Additive:
+            blendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendOp::Multiply:
+            blendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+            break;
+        case BlendOp::Opaque:
+            blendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ONE);
+            break;
     }
 }
 

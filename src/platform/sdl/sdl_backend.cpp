@@ -63,7 +63,7 @@ public:
                 fullScreen_ = true;
             }
             int desktopWidth = 0, desktopHeight = 0;
-            desktopSize(desktopWidth, desktopHeight);
+            desktopBounds(desktopWidth, desktopHeight);
             awaitWindowSize(desktopWidth, desktopHeight);
         } else {
             if (fullScreen_) {
@@ -90,6 +90,16 @@ public:
         if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return;
         width = mode.w;
         height = mode.h;
+    }
+
+    // The desktop in screen coordinates, which a full-screen window covers (the mode
+    // above may count pixels of a high-density screen instead).
+    void desktopBounds(int& width, int& height) const {
+        const int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_.get()), 0) : 0;
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) bounds = {0, 0, 1024, 768};
+        width = bounds.w;
+        height = bounds.h;
     }
 
     void setTitle(const std::string& title) override {
@@ -153,8 +163,8 @@ public:
     }
 
     int millisecs() override {
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
-                                                                                   start_);
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_);
         return kClockStartMs + static_cast<int>(elapsed.count());
     }
 
@@ -238,7 +248,7 @@ private:
     }
 
     bool createWindow(int width, int height, bool fullScreen) {
-        if (fullScreen) desktopSize(width, height);
+        if (fullScreen) desktopBounds(width, height);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
         if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
@@ -311,8 +321,12 @@ private:
 
     void deliver(const SDL_Event& event, detail::EventSink& sink) {
         switch (event.type) {
-            case SDL_QUIT: sink.closeRequested(); break;
-            case SDL_WINDOWEVENT: deliverWindowEvent(event.window, sink); break;
+            case SDL_QUIT:
+                sink.closeRequested();
+                break;
+            case SDL_WINDOWEVENT:
+                deliverWindowEvent(event.window, sink);
+                break;
             case SDL_KEYDOWN: {
                 const SDL_Keycode key = event.key.keysym.sym;
                 if (const int code = GameKey(key); code != 0 && !event.key.repeat) {
@@ -341,22 +355,34 @@ private:
                 sink.mouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 
     void deliverWindowEvent(const SDL_WindowEvent& event, detail::EventSink& sink) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_CLOSE: sink.closeRequested(); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: sink.focusChanged(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: sink.focusChanged(false); break;
-            case SDL_WINDOWEVENT_MINIMIZED: sink.minimisedChanged(true); break;
+            case SDL_WINDOWEVENT_CLOSE:
+                sink.closeRequested();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                sink.focusChanged(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                sink.focusChanged(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                sink.minimisedChanged(true);
+                break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED: sink.minimisedChanged(false); break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                sink.minimisedChanged(false);
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 if (window_) updateDrawableSize();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -412,6 +438,8 @@ private:
 
 namespace plat::detail {
 
-std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<sdl::SdlBackend>(); }
+std::unique_ptr<Backend> makeSdlBackend() {
+    return std::make_unique<sdl::SdlBackend>();
+}
 
 }  // namespace plat::detail

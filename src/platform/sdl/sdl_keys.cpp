@@ -9,15 +9,15 @@ namespace plat::sdl {
 namespace {
 
 constexpr std::pair<SDL_Keycode, int> kNamedKeys[] = {
-    {SDLK_BACKSPACE, key::Backspace},   {SDLK_TAB, key::Tab},
-    {SDLK_RETURN, key::Enter},          {SDLK_KP_ENTER, key::Enter},
-    {SDLK_ESCAPE, key::Escape},         {SDLK_SPACE, key::Space},
-    {SDLK_LEFT, key::Left},             {SDLK_UP, key::Up},
-    {SDLK_RIGHT, key::Right},           {SDLK_DOWN, key::Down},
-    {SDLK_DELETE, key::Delete},         {SDLK_LGUI, key::LeftSystem},
-    {SDLK_RGUI, key::RightSystem},      {SDLK_LSHIFT, key::LeftShift},
-    {SDLK_RSHIFT, key::RightShift},     {SDLK_LCTRL, key::LeftControl},
-    {SDLK_RCTRL, key::RightControl},    {SDLK_LALT, key::LeftAlt},
+    {SDLK_BACKSPACE, key::Backspace}, {SDLK_TAB, key::Tab},
+    {SDLK_RETURN, key::Enter},        {SDLK_KP_ENTER, key::Enter},
+    {SDLK_ESCAPE, key::Escape},       {SDLK_SPACE, key::Space},
+    {SDLK_LEFT, key::Left},           {SDLK_UP, key::Up},
+    {SDLK_RIGHT, key::Right},         {SDLK_DOWN, key::Down},
+    {SDLK_DELETE, key::Delete},       {SDLK_LGUI, key::LeftSystem},
+    {SDLK_RGUI, key::RightSystem},    {SDLK_LSHIFT, key::LeftShift},
+    {SDLK_RSHIFT, key::RightShift},   {SDLK_LCTRL, key::LeftControl},
+    {SDLK_RCTRL, key::RightControl},  {SDLK_LALT, key::LeftAlt},
     {SDLK_RALT, key::RightAlt},
 };
 
@@ -39,11 +39,16 @@ int GameKey(SDL_Keycode key) {
 int ControlChar(SDL_Keycode key) {
     switch (key) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return key::Enter;
-        case SDLK_BACKSPACE: return key::Backspace;
-        case SDLK_TAB: return key::Tab;
-        case SDLK_ESCAPE: return key::Escape;
-        default: return 0;
+        case SDLK_KP_ENTER:
+            return key::Enter;
+        case SDLK_BACKSPACE:
+            return key::Backspace;
+        case SDLK_TAB:
+            return key::Tab;
+        case SDLK_ESCAPE:
+            return key::Escape;
+        default:
+            return 0;
     }
 }
 
@@ -52,8 +57,11 @@ std::vector<int> CodePoints(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                   : (lead >> 3) == 0x1E ? 4 : 0;
+        int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
         if (length == 0 || i + length > utf8.size()) {
             out.push_back(kReplacementChar);
             ++i;
