@@ -26,7 +26,7 @@ from pathlib import Path
 
 RATE = 44100          # the game's mixer rate: nothing is resampled at play time
 TICKS = 480           # MIDI ticks per beat
-PEAK_CEILING = -1.5   # dBFS before encoding; the encoder's overshoot stays below -1
+PEAK_CEILING = -2.0   # dBFS before encoding, so that the encoded peak stays below -1
 VELOCITY_SPREAD = 3   # a player never strikes two notes alike
 FLUID_GAIN = 0.4      # the synthesiser's master gain; the level is set afterwards
 
@@ -70,9 +70,11 @@ class Score:
     level: float = -20.0
     room: float = 0.6
     wet: float = 0.7
+    shaping: list = field(default_factory=list)   # further sox effects, such as a filter
     instruments: dict = field(default_factory=dict)
     parts: dict = field(default_factory=dict)     # name -> (length in beats, voices)
-    song: list = field(default_factory=list)
+    song: list = field(default_factory=list)      # (part name, semitones)
+    jitter: random.Random = field(default_factory=lambda: random.Random(1))  # same each run
 
 
 PITCH = re.compile(r"^([a-g])(#|b)?(-?\d)$")
@@ -120,8 +122,9 @@ def number_in(text, low, high, what, where):
 def play_token(voice, token, score, where):
     """Adds one token of a voice line: a bar line, a setting or a sounding event."""
     if token == "|":
+        # A note held over several bars needs no bar lines inside it: whole bars pass.
         in_bar = voice.beat - voice.bar_start
-        if in_bar not in (0, score.beats):
+        if in_bar % score.beats != 0:
             raise ScoreError(f"{where}: a bar of {float(in_bar):g} beats, the score has "
                              f"{score.beats} to the bar")
         voice.bar_start = voice.beat
@@ -191,7 +194,6 @@ def parse_instrument(words, score, where):
 
 def parse(text, source):
     score = Score()
-    score.jitter = random.Random(1)
     part = None
     voice = None
     for number, raw in enumerate(text.split("\n"), 1):
@@ -240,10 +242,19 @@ def parse(text, source):
                 score.beats = number_in(words[1], 1, 32, "beats", where)
             elif head == "tempo" and value <= 0:
                 raise ScoreError(f"{where}: the tempo must be above 0")
+            elif head == "tail" and value < 0:
+                raise ScoreError(f"{where}: the tail cannot be negative")
             else:
                 setattr(score, head, value)
+        elif head == "sox" and len(words) > 1:
+            score.shaping += words[1:]
         elif head == "room" and len(words) == 3:
-            score.room, score.wet = float(words[1]), float(words[2])
+            try:
+                score.room, score.wet = float(words[1]), float(words[2])
+            except ValueError:
+                raise ScoreError(f"{where}: the room takes two numbers, size and level")
+            if not (0 <= score.room <= 1 and 0 <= score.wet <= 1):
+                raise ScoreError(f"{where}: the room's size and level lie from 0 to 1")
         else:
             raise ScoreError(f"{where}: '{line.strip()}' is not a setting")
     if part is not None:
@@ -271,7 +282,7 @@ def play_voice(voice, score):
                 repeats_left -= 1
                 i = repeat_from
                 continue
-            repeats_left = None
+            repeat_from, repeats_left = i + 1, None  # a later ':|' repeats from here
         elif token == "|:":
             play_token(voice, "|", score, where)
             repeat_from, repeats_left = i + 1, None
@@ -336,12 +347,16 @@ def variable_length(value):
     return bytes(reversed(out))
 
 
+def midi_tempo(score):
+    """Microseconds a beat, as a MIDI file stores the tempo."""
+    return round(60_000_000 / score.tempo)
+
+
 def midi_file(score, events, end_beat):
     """A format 0 file. Its end lies `end_beat` in, past the last note, so that the
     synthesiser renders the ring-out too."""
     track = bytearray()
-    tempo = round(60_000_000 / score.tempo)
-    track += b"\x00\xff\x51\x03" + tempo.to_bytes(3, "big")
+    track += b"\x00\xff\x51\x03" + midi_tempo(score).to_bytes(3, "big")
     last = 0
     for beat, _, data in events:
         tick = round(beat * TICKS)
@@ -374,7 +389,7 @@ def render(score_path, out_path, soundfont, keep):
     source = Path(score_path)
     score = parse(source.read_text(encoding="utf-8"), source.name)
     events, song_beats = song_events(score)
-    seconds_per_beat = 60.0 / score.tempo
+    seconds_per_beat = midi_tempo(score) / 1e6  # as the synthesiser will count it
     song_frames = round(float(song_beats) * seconds_per_beat * RATE)
     tail_frames = round(score.tail * RATE)
     if score.loop and tail_frames >= song_frames:
@@ -402,18 +417,19 @@ def render(score_path, out_path, soundfont, keep):
             run(["sox", str(played), str(tail), "trim", f"{song_frames}s",
                  f"{tail_frames}s"])
             run(["sox", "-m", "-v", "1", str(head), "-v", "1", str(tail), str(shaped),
-                 "trim", "0", f"{song_frames}s"])
+                 "trim", "0", f"{song_frames}s", *score.shaping])
         else:
             total = song_frames + tail_frames
             fade = min(tail_frames, round(0.6 * RATE))
-            run(["sox", str(played), str(shaped), "trim", "0", f"{total}s",
+            run(["sox", str(played), str(shaped), "trim", "0", f"{total}s", *score.shaping,
                  "fade", "h", "0", f"{total}s", f"{fade}s"])
         _, rms, peak = stats(shaped)
         if math.isinf(rms):
             raise ScoreError(f"{source.name}: the rendered sound is silent")
         gain = min(score.level - rms, PEAK_CEILING - peak)
         levelled = work / "levelled.wav"
-        run(["sox", str(shaped), "-b", "16", str(levelled), "gain", f"{gain:.3f}"])
+        # -R: the same dither every time, so a build renders the same file again.
+        run(["sox", "-R", str(shaped), "-b", "16", str(levelled), "gain", f"{gain:.3f}"])
         encoded = work / "encoded.ogg"
         run(["oggenc", "-Q", "-q", "5", "-s", "1", "-o", str(encoded), str(levelled)])
         encoded.replace(out)  # whole or not at all, so a failed build renders anew
