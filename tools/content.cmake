@@ -49,4 +49,28 @@ foreach(rel ${CONTENT_FILES})
   list(APPEND RESOURCE_OUTPUTS ${out})
 endforeach()
 
+# Board and game-screen art drawn by programs (tools/art/board.py, gamescreen.py): each
+# generator lists its pictures at configure time and draws them all in one run, again only
+# when the generator or one of its tables changed.
+set(ART_DIR ${CMAKE_SOURCE_DIR}/tools/art)
+foreach(generator board gamescreen)
+  set(script ${ART_DIR}/${generator}.py)
+  set(inputs ${script} ${ART_DIR}/tilekit.py ${ART_DIR}/tesserae.txt ${ART_DIR}/paints.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${script} --list
+    OUTPUT_VARIABLE art_list RESULT_VARIABLE art_result)
+  if(NOT art_result EQUAL 0)
+    message(FATAL_ERROR "${script} --list failed")
+  endif()
+  string(STRIP "${art_list}" art_list)
+  string(REPLACE "\n" ";" art_list "${art_list}")
+  list(TRANSFORM art_list PREPEND ${RESOURCES_DIR}/)
+  add_custom_command(OUTPUT ${art_list}
+    COMMAND ${Python3_EXECUTABLE} ${script} --out ${RESOURCES_DIR}
+    DEPENDS ${inputs} ${CMAKE_SOURCE_DIR}/content/data/atiles.dat
+      ${CMAKE_SOURCE_DIR}/content/data/colors.dat ${CMAKE_SOURCE_DIR}/content/data/particles.dat
+    COMMENT "Drawing the ${generator} art" VERBATIM)
+  list(APPEND RESOURCE_OUTPUTS ${art_list})
+endforeach()
+
 add_custom_target(resources ALL DEPENDS ${RESOURCE_OUTPUTS})

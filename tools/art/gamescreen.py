@@ -1,0 +1,534 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the game screen around the board: the side panel of either puzzle
+kind with its trays, the pause plaque, the Picross tool buttons and their sliding frame,
+the palette marks, the hint buttons, the wrong-cells button, the board frame, the clue
+band shading, the tutorial arrow, the hint pickup glow and the particle images.
+
+The panel is drawn in screen units and stored at twice that (2x); it hangs from the top
+right corner, spanning x 844-1024 of the 1024x768 screen. The places of the controls that
+the game draws over it are fixed by the game; the trays below are drawn to fit them.
+The particle list content/data/particles.dat is written from this file with --write-data;
+the build stops when it no longer matches.
+"""
+import math
+import os
+import sys
+
+from tilekit import (INK, TEAL, TEAL_LIGHT, BRASS, BRASS_DARK, BRASS_LIGHT, AMBER, svg, lin,
+                     rad, blur, rrect, brass_gradient, f, run)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GAME = "gfx/gui/game"
+
+PANEL_X = 844                 # the panel's left edge on the screen; its right edge is 1024
+PANEL_W = 1024 - PANEL_X
+CENTRE_X = 940                # the column of the controls: counter, tools, palette, hints
+
+WOOD = "#3a2616"
+
+
+# --- pieces shared by the panel and the buttons ----------------------------------------
+
+def wood_defs(seed):
+    """Walnut: a dark body with long vertical grain, light and dark."""
+    return (f'<filter id="grain" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
+            f'<feTurbulence type="fractalNoise" baseFrequency="0.012 0.0009" numOctaves="4" seed="{seed}"/>'
+            f'<feColorMatrix type="matrix" values="0 0 0 0 0.10 0 0 0 0 0.06 0 0 0 0 0.03 '
+            f'2.6 0 0 0 -1.05"/></filter>'
+            f'<filter id="grain2" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
+            f'<feTurbulence type="fractalNoise" baseFrequency="0.03 0.002" numOctaves="3" seed="{seed + 5}"/>'
+            f'<feColorMatrix type="matrix" values="0 0 0 0 0.55 0 0 0 0 0.36 0 0 0 0 0.20 '
+            f'2.2 0 0 0 -1.2"/></filter>')
+
+
+def tray(x, y, w, h, r=9, rim=2.2, inner="well"):
+    """A recessed tray of dark stone with a gilt rim, in the current units."""
+    return (rrect(x - rim * 0.5, y - rim * 0.2, w + rim, h + rim * 1.2, r + rim * 0.5,
+                  f'fill="#000" fill-opacity="0.45"') +
+            rrect(x, y, w, h, r, f'fill="url(#{inner})"') +
+            rrect(x, y, w, h, r, 'fill="url(#wellshade)"') +
+            rrect(x, y, w, h, r, f'fill="none" stroke="url(#rimv)" stroke-width="{f(rim)}"') +
+            rrect(x + rim, y + rim, w - 2 * rim, h - 2 * rim, max(1, r - rim),
+                  f'fill="none" stroke="#000" stroke-opacity="0.5" stroke-width="1"'))
+
+
+def tray_defs():
+    return (lin("well", 0, 0, 0, 1, (0, "#0d161d"), (1, "#1c2c36")) +
+            rad("wellshade", 0.5, 0.4, 0.8, (0.6, "#000", 0), (1, "#000", 0.35)) +
+            lin("rimv", 0, 0, 0, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)))
+
+
+def tesserae_strip(x, y, w, h, n, seed=0):
+    """A row of small glazed tiles, teal with an amber or brass one here and there."""
+    out = []
+    gap = 1.2
+    cw = (w - gap * (n + 1)) / n
+    palette = [TEAL, "#27485a", "#305a6d", TEAL_LIGHT]
+    for i in range(n):
+        k = (i * 7 + seed * 3) % 11
+        c = AMBER if k == 3 else BRASS if k == 8 else palette[(i + seed) % 4]
+        tx = x + gap + i * (cw + gap)
+        out.append(rrect(tx, y + gap, cw, h - 2 * gap, 1.2, f'fill="{c}"'))
+        out.append(rrect(tx + cw * 0.15, y + gap + 0.8, cw * 0.55, 1.0, 0.5,
+                         'fill="#fff" fill-opacity="0.18"'))
+    return (rrect(x, y, w, h, 1.5, f'fill="{INK}"') + "".join(out))
+
+
+def rosette(cx, cy, r):
+    """A small mosaic rosette: a ring of glazed petals round an amber centre."""
+    out = [f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r + 1.5)}" fill="{INK}"/>']
+    for i in range(8):
+        a = i * math.pi / 4
+        px, py = cx + math.cos(a) * r * 0.62, cy + math.sin(a) * r * 0.62
+        c = TEAL_LIGHT if i % 2 else TEAL
+        out.append(f'<circle cx="{f(px)}" cy="{f(py)}" r="{f(r * 0.34)}" fill="{c}"/>')
+    out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r * 0.3)}" fill="{AMBER}"/>')
+    out.append(f'<circle cx="{f(cx - r * 0.1)}" cy="{f(cy - r * 0.1)}" r="{f(r * 0.1)}" '
+               f'fill="#fff" fill-opacity="0.5"/>')
+    return "".join(out)
+
+
+# --- the side panel (2x) ---------------------------------------------------------------
+
+def lx(x):
+    """A screen x as an x of the panel picture (in units)."""
+    return x - PANEL_X
+
+
+def panel(kind):
+    """kind 'pic' (Picross: tool tray and mistake plaque) or 'fill' (button well and palette)."""
+    W, H = PANEL_W, 768
+    defs = (wood_defs(11 if kind == "pic" else 12) + tray_defs() + brass_gradient("edge", True) +
+            lin("woodshade", 0, 0, 1, 0, (0, "#000", 0.35), (0.12, "#000", 0.05),
+                (0.85, "#000", 0.05), (1, "#000", 0.4)) +
+            lin("vshade", 0, 0, 0, 1, (0, "#000", 0.25), (0.2, "#000", 0), (0.8, "#000", 0),
+                (1, "#000", 0.35)))
+    b = [f'<rect width="{W}" height="{H}" fill="{WOOD}"/>',
+         f'<rect width="{W}" height="{H}" filter="url(#grain)" opacity="0.8"/>',
+         f'<rect width="{W}" height="{H}" filter="url(#grain2)" opacity="0.35"/>',
+         f'<rect width="{W}" height="{H}" fill="url(#woodshade)"/>',
+         f'<rect width="{W}" height="{H}" fill="url(#vshade)"/>',
+         # gilt moulding along the inner edge, where the panel meets the board
+         f'<rect x="0" y="0" width="6" height="{H}" fill="url(#edge)"/>',
+         f'<rect x="6" y="0" width="1.5" height="{H}" fill="{INK}"/>',
+         f'<rect x="{W - 1.5}" y="0" width="1.5" height="{H}" fill="{INK}"/>',
+         tesserae_strip(9, 4, W - 12, 9, 14, 1),
+         tesserae_strip(9, 755, W - 12, 9, 14, 2)]
+    cx = lx(CENTRE_X)
+    # a row of tiles under the pause plaque
+    b.append(tesserae_strip(16, 140, W - 26, 6, 16, 3))
+    # the tray of the Picross tools (boxes at x 860-1020, y 165-245); in Fill the well of the
+    # "show" button
+    b.append(tray(lx(853), 158, 1020 - 853, 94))
+    if kind == "pic":
+        b.append(tesserae_strip(16, 270, W - 26, 6, 16, 4))
+        # the mistake plaque: the counter's text is centred on x 940 from y 360
+        b.append(tray(cx - 58, 330, 116, 70, r=12))
+        b.append(mistake_emblem(cx, 344, 7))
+        b.append(rosette(cx, 455, 16))
+        b.append(tesserae_strip(16, 488, W - 26, 6, 16, 5))
+    else:
+        # the palette tray: up to four rows of three, centres x 888/940/992, y 280-436
+        b.append(tray(lx(856), 250, 1020 - 856, 216))
+        b.append(tesserae_strip(16, 482, W - 26, 6, 16, 5))
+    # the hint tray: buttons at x 884/940/996, y 540/590/640
+    b.append(tray(lx(854), 510, 1021 - 854, 160, r=10))
+    b.append(rosette(cx, 712, 18))
+    body = f'<g transform="scale(2)">{"".join(b)}</g>'
+    return svg(W * 2, H * 2, body, defs)
+
+
+def mistake_emblem(cx, cy, r):
+    d = f"M{f(cx - r)},{f(cy - r)} L{f(cx + r)},{f(cy + r)} M{f(cx + r)},{f(cy - r)} L{f(cx - r)},{f(cy + r)}"
+    return (f'<path d="{d}" stroke="#2b0508" stroke-width="{f(r * 0.75)}" stroke-linecap="round"/>'
+            f'<path d="{d}" stroke="#d8322e" stroke-width="{f(r * 0.42)}" stroke-linecap="round"/>')
+
+
+def exit_frame():
+    """The plaque of the pause widget, hanging from the same corner as the panel: a gilt
+    cartouche centred on (940, 75), its dark face ~130x46 units for the widget."""
+    W, H = PANEL_W, 150
+    cx, cy = lx(CENTRE_X), 75
+    w, h = 150, 62
+    defs = (tray_defs() + lin("face", 0, 0, 0, 1, (0, "#24505f"), (1, "#16303b")) +
+            lin("rimc", 0, 0, 0, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
+            blur("sd", 2))
+    b = [rrect(cx - w / 2 + 1, cy - h / 2 + 3, w, h, 16, 'fill="#000" fill-opacity="0.55" filter="url(#sd)"'),
+         rrect(cx - w / 2, cy - h / 2, w, h, 16, 'fill="url(#rimc)"'),
+         rrect(cx - w / 2 + 4, cy - h / 2 + 4, w - 8, h - 8, 12, f'fill="{INK}"'),
+         rrect(cx - w / 2 + 5.5, cy - h / 2 + 5.5, w - 11, h - 11, 11, 'fill="url(#face)"'),
+         rrect(cx - w / 2 + 5.5, cy - h / 2 + 5.5, w - 11, (h - 11) * 0.45, 11,
+               'fill="#fff" fill-opacity="0.06"')]
+    for sx in (-1, 1):
+        b.append(f'<circle cx="{f(cx + sx * (w / 2 + 0.5))}" cy="{cy}" r="5" fill="url(#rimc)" '
+                 f'stroke="{INK}" stroke-width="1"/>')
+        b.append(f'<circle cx="{f(cx + sx * (w / 2 + 0.5))}" cy="{cy}" r="2" fill="{AMBER}"/>')
+    body = f'<g transform="scale(2)">{"".join(b)}</g>'
+    return svg(W * 2, H * 2, body, defs)
+
+
+# --- Picross tools (2x) and their frame (1x) -------------------------------------------
+
+def medallion_defs(over):
+    face_top, face_bot = ("#4f8f98", "#24505f") if over else ("#3a6a73", "#1b3a47")
+    return (lin("mface", 0, 0, 0, 1, (0, face_top), (1, face_bot)) +
+            lin("mrim", 0, 0, 1, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
+            rad("mglow", 0.5, 0.5, 0.5, (0.7, "#ffe9a8", 0.5 if over else 0), (1, "#ffe9a8", 0)) +
+            rad("msheen", 0.35, 0.25, 0.6, (0, "#fff", 0.25), (1, "#fff", 0)) +
+            lin("icon", 0, 0, 0, 1, (0, "#fffaf0"), (1, "#e4d3ae")) + blur("sd", 1.6))
+
+
+def medallion(icon, over):
+    """A tool button: a teal glazed tile in a brass rim, 80 units square, with its icon.
+    Under the pointer the glaze lightens and a warm glow rings it."""
+    S = 80
+    c = S / 2
+    b = [f'<circle cx="{c}" cy="{c}" r="39" fill="url(#mglow)"/>',
+         rrect(8, 9.5, 64, 64, 14, 'fill="#000" fill-opacity="0.5" filter="url(#sd)"'),
+         rrect(8, 8, 64, 64, 14, 'fill="url(#mrim)"'),
+         rrect(11, 11, 58, 58, 11, f'fill="{INK}"'),
+         rrect(12.5, 12.5, 55, 55, 10, 'fill="url(#mface)"'),
+         rrect(12.5, 12.5, 55, 55, 10, 'fill="url(#msheen)"'),
+         icon]
+    body = f'<g transform="scale(2)">{"".join(b)}</g>'
+    return svg(S * 2, S * 2, body, medallion_defs(over))
+
+
+def outlined(shapes, width):
+    """Shapes drawn once in dark with a wide stroke and once in the icon colour on top: one
+    silhouette with an outline round its outside only."""
+    return (f'<g fill="{INK}" stroke="{INK}" stroke-width="{f(width * 2)}" stroke-linejoin="round">'
+            f'{shapes}</g><g fill="url(#icon)">{shapes}</g>')
+
+
+def hand_icon():
+    """An open hand, fingers up: the tool that uncovers."""
+    g = (rrect(29, 40, 24, 22, 7) +                       # palm
+         rrect(29.5, 22, 5.4, 26, 2.7) +                   # index
+         rrect(35.5, 19, 5.4, 28, 2.7) +                   # middle
+         rrect(41.5, 21, 5.4, 26, 2.7) +                   # ring
+         rrect(47.2, 26, 5, 22, 2.5) +                     # little
+         '<rect x="22" y="38" width="5.6" height="18" rx="2.8" transform="rotate(-38 25 47)"/>'
+         + rrect(31, 50, 20, 12, 6))
+    return f'<g transform="translate(3,1)">{outlined(g, 1.6)}</g>'
+
+
+def tick_icon(width=6.5):
+    d = "M25,41 L35.5,51.5 L55,29"
+    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{f(width + 3.4)}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="none" stroke="url(#icon)" stroke-width="{f(width)}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def tool_frame():
+    """The frame that slides to the tool in use: 80x80, 1x, clear inside."""
+    S = 80
+    defs = lin("fr", 0, 0, 1, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) + blur("gl", 1.5)
+    b = [rrect(2.5, 2.5, 75, 75, 15, 'fill="none" stroke="#ffe9a8" stroke-opacity="0.55" '
+                                      'stroke-width="4" filter="url(#gl)"'),
+         rrect(3, 3, 74, 74, 14, f'fill="none" stroke="{INK}" stroke-width="5"'),
+         rrect(3, 3, 74, 74, 14, 'fill="none" stroke="url(#fr)" stroke-width="3"')]
+    for x, y in ((6, 6), (74, 6), (6, 74), (74, 74)):
+        b.append(f'<circle cx="{x}" cy="{y}" r="3.2" fill="{AMBER}" stroke="{INK}" stroke-width="1"/>')
+    return svg(S, S, "".join(b), defs)
+
+
+# --- the Fill palette marks (2x) -------------------------------------------------------
+
+def checked():
+    """The mark of the picked colour: a bright gilt ring round the 45-unit palette tile."""
+    S = 104
+    defs = (lin("ck", 0, 0, 1, 1, (0, "#fff3c4"), (0.5, "#f0c95a"), (1, "#b07a25")) +
+            blur("gl", 2.5))
+    b = [rrect(3, 3, 98, 98, 15, 'fill="none" stroke="#fff0b0" stroke-opacity="0.9" '
+                                  'stroke-width="7" filter="url(#gl)"'),
+         rrect(5, 5, 94, 94, 13, f'fill="none" stroke="{INK}" stroke-width="9"'),
+         rrect(5, 5, 94, 94, 13, 'fill="none" stroke="url(#ck)" stroke-width="6"'),
+         rrect(5, 5, 94, 94, 13, 'fill="none" stroke="#fffbe8" stroke-opacity="0.7" '
+                                  'stroke-width="1.2" transform="translate(-1,-1)"')]
+    return svg(S, S, "".join(b), defs)
+
+
+def tick():
+    """The mark of a finished colour: a green tick at the tile's lower right."""
+    S = 104
+    d = "M60,74 L70,84 L90,58"
+    b = [f'<path d="{d}" fill="none" stroke="#fffaf0" stroke-width="17" stroke-linecap="round" '
+         f'stroke-linejoin="round"/>',
+         f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="13" stroke-linecap="round" '
+         f'stroke-linejoin="round"/>',
+         f'<path d="{d}" fill="none" stroke="#54c244" stroke-width="8" stroke-linecap="round" '
+         f'stroke-linejoin="round"/>']
+    return svg(S, S, "".join(b))
+
+
+# --- hint buttons (2x) -----------------------------------------------------------------
+
+def hint_button(charged):
+    """A gem in a brass bezel, 50x48 units. Charged it glows green; used, the socket holds
+    dark smoky glass. The game fills a used button from the bottom with the charged picture
+    as it charges again, so both share every pixel outside the gem."""
+    W, H = 50, 48
+    cx, cy = W / 2, H / 2
+    R = 20.5                       # bezel radius
+    g = 14.5                       # gem radius
+    if charged:
+        gem = lin("gem", 0, 0, 0, 1, (0, "#d8ffd8"), (0.35, "#5fe08a"), (1, "#137a52"))
+        glow = rad("halo", 0.5, 0.5, 0.5, (0.55, "#9dffb8", 0.55), (1, "#9dffb8", 0))
+    else:
+        gem = lin("gem", 0, 0, 0, 1, (0, "#4a5a58"), (0.4, "#25302f"), (1, "#101716"))
+        glow = rad("halo", 0.5, 0.5, 0.5, (0.55, "#000", 0), (1, "#000", 0))
+    defs = (gem + glow + lin("bz", 0, 0, 1, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
+            blur("sd", 1.2))
+
+    def octagon(r, rot=22.5):
+        return " ".join(f"{f(cx + r * math.cos(math.radians(rot + 45 * i)))},"
+                        f"{f(cy + r * math.sin(math.radians(rot + 45 * i)))}" for i in range(8))
+    b = [f'<circle cx="{f(cx)}" cy="{f(cy + 1.2)}" r="{f(R + 1)}" fill="#000" fill-opacity="0.5" filter="url(#sd)"/>',
+         f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R)}" fill="url(#bz)" stroke="{INK}" stroke-width="1.2"/>',
+         f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R - 3.5)}" fill="{INK}"/>',
+         f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R - 3.5)}" fill="url(#halo)"/>',
+         f'<polygon points="{octagon(g)}" fill="url(#gem)" stroke="{INK}" stroke-width="1"/>',
+         # facets: a table and lines to the corners
+         f'<polygon points="{octagon(g * 0.55)}" fill="#fff" fill-opacity="{0.22 if charged else 0.08}"/>']
+    for i in range(8):
+        a = math.radians(22.5 + 45 * i)
+        b.append(f'<line x1="{f(cx + g * 0.55 * math.cos(a))}" y1="{f(cy + g * 0.55 * math.sin(a))}" '
+                 f'x2="{f(cx + g * math.cos(a))}" y2="{f(cy + g * math.sin(a))}" stroke="#fff" '
+                 f'stroke-opacity="{0.3 if charged else 0.1}" stroke-width="0.7"/>')
+    b.append(f'<path d="M{f(cx - g * 0.55)},{f(cy - g * 0.35)} Q{f(cx - g * 0.2)},{f(cy - g * 0.75)} '
+             f'{f(cx + g * 0.3)},{f(cy - g * 0.7)}" fill="none" stroke="#fff" '
+             f'stroke-opacity="{0.85 if charged else 0.25}" stroke-width="1.6" stroke-linecap="round"/>')
+    if charged:
+        b.append(sparkle(cx + g * 0.45, cy - g * 0.45, 5.5, "#ffffff", 0.95))
+    body = f'<g transform="scale(2)">{"".join(b)}</g>'
+    return svg(W * 2, H * 2, body, defs)
+
+
+def sparkle(cx, cy, r, colour, op):
+    k = r * 0.22
+    p = [(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k), (cx, cy + r),
+         (cx - k, cy + k), (cx - r, cy), (cx - k, cy - k)]
+    return (f'<path d="M{" L".join(f"{f(a)},{f(b)}" for a, b in p)} Z" fill="{colour}" '
+            f'fill-opacity="{f(op)}"/>')
+
+
+# --- the wrong-cells button (1x) -------------------------------------------------------
+
+def wrong_button(over):
+    """A light parchment plaque, 172x56, for a black caption 17 units below its top."""
+    W, H = 172, 56
+    top, bot = ("#fff8e4", "#e9d6a6") if over else ("#f4ead0", "#d7c08e")
+    defs = (lin("pp", 0, 0, 0, 1, (0, top), (1, bot)) +
+            lin("rim", 0, 0, 0, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
+            rad("warm", 0.5, 0.5, 0.7, (0.5, "#ffffff", 0), (1, "#ffb64a", 0.45 if over else 0)))
+    b = [rrect(1, 1, W - 2, H - 2, 11, 'fill="url(#rim)"'),
+         rrect(3, 3, W - 6, H - 6, 9, f'fill="{INK}"'),
+         rrect(4, 4, W - 8, H - 8, 8, 'fill="url(#pp)"'),
+         rrect(4, 4, W - 8, H - 8, 8, 'fill="url(#warm)"'),
+         rrect(7, 7, W - 14, H - 14, 6, f'fill="none" stroke="{BRASS_DARK}" stroke-opacity="0.35" '
+                                        f'stroke-width="1"')]
+    return svg(W, H, "".join(b), defs)
+
+
+# --- the board frame (1x nine-slice) ---------------------------------------------------
+
+# The whole frame drawn once on a small canvas; each piece is a window onto it. The cells
+# start 10 units inside the outer edge on every side; the pieces reach 11 (left) or 10
+# (top, right, bottom) units under the cells, where the backing continues the centre.
+FRAME_W, FRAME_H = 81, 80
+FRAME_PIECES = {               # name: (x, y, w, h) on the canvas
+    "lg": (0, 0, 21, 20), "g": (30, 0, 4, 20), "pg": (61, 0, 20, 20),
+    "l": (0, 38, 21, 4), "s": (30, 38, 4, 4), "p": (61, 38, 20, 4),
+    "ld": (0, 60, 21, 20), "d": (30, 60, 4, 20), "pd": (61, 60, 20, 20),
+}
+
+
+def frame_piece(name):
+    x, y, w, h = FRAME_PIECES[name]
+    W, H = FRAME_W, FRAME_H
+    defs = lin("fw", 0, 0, 0, 1, (0, "#4a3220"), (1, "#2a1a0f"), units="objectBoundingBox")
+    b = [rrect(0, 0, W, H, 9, 'fill="url(#fw)"'),
+         rrect(1.8, 1.8, W - 3.6, H - 3.6, 7.5, f'fill="none" stroke="{BRASS_DARK}" stroke-width="3"'),
+         rrect(1.5, 1.5, W - 3.6, H - 3.6, 7.5, f'fill="none" stroke="{BRASS_LIGHT}" stroke-width="1.1"'),
+         rrect(5.5, 5.5, W - 11, H - 11, 5, f'fill="{INK}"'),
+         rrect(7, 7, W - 14, H - 14, 3.5, 'fill="#151d23"'),
+         rrect(7.5, 7.5, W - 15, H - 15, 3, f'fill="none" stroke="{BRASS}" stroke-opacity="0.7" '
+                                            f'stroke-width="1"'),
+         f'<rect x="10" y="10" width="{W - 20}" height="{H - 20}" fill="#151d23"/>']
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="{x} {y} {w} {h}"><defs>{defs}</defs>{"".join(b)}</svg>')
+
+
+def gradient_strip():
+    """32x1: white, clear at the left, opaque at the right; the game tints it black."""
+    defs = lin("g", 0, 0, 1, 0, (0, "#fff", 0), (0.6, "#fff", 0.45), (1, "#fff", 1))
+    return svg(32, 1, '<rect width="32" height="1" fill="url(#g)"/>', defs)
+
+
+# --- tutorial arrow (1x) ---------------------------------------------------------------
+
+def arrow():
+    """A gilt arrow pointing down, 64x80, its tip near the bottom edge."""
+    W, H = 64, 80
+    p = "M24,6 H40 V42 H54 L32,74 L10,42 H24 Z"
+    defs = (lin("ar", 0, 0, 1, 0, (0, BRASS_DARK), (0.35, BRASS_LIGHT), (0.6, "#f0c95a"), (1, BRASS_DARK)) +
+            blur("gl", 2.2))
+    b = [f'<path d="{p}" fill="#ffe9a8" fill-opacity="0.6" stroke="#ffe9a8" stroke-opacity="0.6" '
+         f'stroke-width="6" stroke-linejoin="round" filter="url(#gl)"/>',
+         f'<path d="{p}" fill="url(#ar)" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>',
+         f'<path d="M28,10 V44 M28,44 L20,44" stroke="#fff" stroke-opacity="0.5" stroke-width="2" '
+         f'stroke-linecap="round"/>']
+    return svg(W, H, "".join(b), defs)
+
+
+# --- the hint pickup glow and the particles (1x) ---------------------------------------
+
+def hint_glow():
+    """Drawn additively while it spins to a hint button: a green glow with four long rays
+    and four short ones."""
+    S = 64
+    c = S / 2
+    defs = (rad("hg", 0.5, 0.5, 0.5, (0, "#f4fff0"), (0.18, "#9dffb0", 0.9), (0.5, "#2fbf5a", 0.35),
+                (1, "#0a3a18", 0)) + blur("bl", 1.2))
+    b = [f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#hg)"/>',
+         f'<g filter="url(#bl)">{sparkle(c, c, 30, "#d8ffd0", 0.9)}</g>',
+         f'<g transform="rotate(45 {c} {c})" filter="url(#bl)">{sparkle(c, c, 17, "#f0ffe0", 0.8)}</g>',
+         f'<circle cx="{c}" cy="{c}" r="4" fill="#ffffff"/>']
+    return svg(S, S, "".join(b), defs)
+
+
+def p_sparkle4():
+    S, c = 64, 32
+    defs = rad("g", 0.5, 0.5, 0.5, (0, "#fff", 0.9), (0.25, "#fff", 0.35), (1, "#fff", 0)) + blur("b", 0.8)
+    return svg(S, S, f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#g)"/>'
+                     f'<g filter="url(#b)">{sparkle(c, c, 30, "#fff", 1)}</g>'
+                     f'<circle cx="{c}" cy="{c}" r="3.5" fill="#fff"/>', defs)
+
+
+def p_flake():
+    """A soft round glint with six faint rays: snow and small sparkles."""
+    S, c = 64, 32
+    defs = rad("g", 0.5, 0.5, 0.5, (0, "#fff", 1), (0.3, "#fff", 0.7), (0.55, "#fff", 0.15),
+               (1, "#fff", 0)) + blur("b", 0.7)
+    rays = "".join(f'<line x1="{c}" y1="{c}" x2="{f(c + 26 * math.cos(math.radians(a)))}" '
+                   f'y2="{f(c + 26 * math.sin(math.radians(a)))}" stroke="#fff" stroke-opacity="0.45" '
+                   f'stroke-width="2" stroke-linecap="round"/>' for a in range(0, 360, 60))
+    return svg(S, S, f'<g filter="url(#b)">{rays}</g><circle cx="{c}" cy="{c}" r="20" fill="url(#g)"/>', defs)
+
+
+def p_star8():
+    S, c = 64, 32
+    defs = rad("g", 0.5, 0.5, 0.5, (0, "#fff", 0.8), (0.3, "#fff", 0.2), (1, "#fff", 0)) + blur("b", 0.6)
+    rays = "".join(f'<g transform="rotate({a} {c} {c})">{sparkle(c, c, 30 if a % 90 == 0 else 18, "#fff", 1)}</g>'
+                   for a in (0, 45))
+    return svg(S, S, f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#g)"/><g filter="url(#b)">{rays}</g>', defs)
+
+
+def p_ember():
+    """A hot spark: a bright core in a ragged glow, at 0.15 scale a few units wide."""
+    S, c = 64, 32
+    defs = (rad("g", 0.5, 0.5, 0.5, (0, "#fff", 1), (0.2, "#fff", 0.95), (0.45, "#fff", 0.4),
+                (1, "#fff", 0)) +
+            '<filter id="rag" x="-20%" y="-20%" width="140%" height="140%">'
+            '<feTurbulence type="fractalNoise" baseFrequency="0.12" numOctaves="2" seed="4"/>'
+            '<feDisplacementMap in="SourceGraphic" scale="9" xChannelSelector="R" yChannelSelector="G"/>'
+            '</filter>')
+    return svg(S, S, f'<circle cx="{c}" cy="{c}" r="28" fill="url(#g)" filter="url(#rag)"/>', defs)
+
+
+def p_cloudy(S, seed, freq):
+    """A soft white puff: a round body whose density billows with fractal noise."""
+    defs = (rad("m", 0.5, 0.5, 0.5, (0, "#fff", 1), (0.5, "#fff", 0.7), (1, "#fff", 0)) +
+            f'<mask id="mk"><rect width="{S}" height="{S}" fill="url(#m)"/></mask>'
+            f'<filter id="bil" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
+            f'<feTurbulence type="fractalNoise" baseFrequency="{f(freq / S)}" numOctaves="3" seed="{seed}"/>'
+            f'<feColorMatrix type="matrix" values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 1.5 0 0 0 0"/>'
+            f'<feGaussianBlur stdDeviation="{f(S / 60)}"/></filter>')
+    return svg(S, S, f'<g mask="url(#mk)"><rect width="{S}" height="{S}" filter="url(#bil)"/></g>', defs)
+
+
+def p_glow():
+    S, c = 128, 64
+    defs = rad("g", 0.5, 0.5, 0.5, (0, "#fff", 1), (0.15, "#fff", 0.8), (0.45, "#fff", 0.25),
+               (1, "#fff", 0))
+    return svg(S, S, f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#g)"/>', defs)
+
+
+def p_stub():
+    defs = rad("g", 0.5, 0.5, 0.5, (0, "#fff", 0.6), (1, "#fff", 0))
+    return svg(16, 16, '<circle cx="8" cy="8" r="8" fill="url(#g)"/>', defs)
+
+
+PARTICLES = [                     # image number: path, drawing
+    ("gfx/particles/sparkle.png", p_sparkle4),
+    ("gfx/particles/glint.png", p_flake),
+    ("gfx/particles/star.png", p_star8),
+    ("gfx/particles/unused.png", p_stub),
+    ("gfx/particles/ember.png", p_ember),
+    ("gfx/particles/unused.png", None),
+    ("gfx/particles/unused.png", None),
+    ("gfx/particles/unused.png", None),
+    ("gfx/particles/smoke.png", lambda: p_cloudy(128, 21, 3.0)),
+    ("gfx/particles/fog.png", lambda: p_cloudy(192, 33, 2.2)),
+    ("gfx/particles/glow.png", p_glow),
+]
+
+
+def particles_dat():
+    lines = ["particles {", f"\ti = {len(PARTICLES) - 1}"]
+    lines += [f'\tp{k} = "{path}"' for k, (path, _) in enumerate(PARTICLES)]
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+def check_data(write):
+    path = os.path.join(ROOT, "content/data/particles.dat")
+    want = particles_dat()
+    have = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if have == want:
+        return
+    if write:
+        with open(path, "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(want)
+    else:
+        sys.exit("content/data/particles.dat no longer matches tools/art/gamescreen.py: "
+                 "run python3 tools/art/gamescreen.py --write-data")
+
+
+# --- the list --------------------------------------------------------------------------
+
+def pictures():
+    out = [
+        (f"{GAME}/panel-pic.png", lambda: panel("pic")),
+        (f"{GAME}/panel-fill.png", lambda: panel("fill")),
+        (f"{GAME}/exit_frame.png", exit_frame),
+        (f"{GAME}/reka-normal.png", lambda: medallion(hand_icon(), False)),
+        (f"{GAME}/reka-over.png", lambda: medallion(hand_icon(), True)),
+        (f"{GAME}/hak-normal.png", lambda: medallion(tick_icon(), False)),
+        (f"{GAME}/hak-over.png", lambda: medallion(tick_icon(), True)),
+        (f"{GAME}/frame.png", tool_frame),
+        (f"{GAME}/checked.png", checked),
+        (f"{GAME}/tick.png", tick),
+        (f"{GAME}/hint_0.png", lambda: hint_button(True)),
+        (f"{GAME}/hint_1.png", lambda: hint_button(False)),
+        (f"{GAME}/button0.png", lambda: wrong_button(False)),
+        (f"{GAME}/button1.png", lambda: wrong_button(True)),
+        (f"{GAME}/gradient.png", gradient_strip),
+        ("gfx/gui/tutorial/arrow.png", arrow),
+        ("gfx/gui/tutorial/arrow2.png", arrow),
+        ("gfx/effects/hint.png", hint_glow),
+    ]
+    out += [(f"{GAME}/frame/okno_{name}.png", lambda n=name: frame_piece(n)) for name in FRAME_PIECES]
+    out += [(path, make) for path, make in PARTICLES if make]
+    return out
+
+
+if __name__ == "__main__":
+    if "--write-data" in sys.argv:
+        check_data(write=True)
+        sys.exit(0)
+    if "--out" in sys.argv:
+        check_data(write=False)
+    run(pictures(), "Draws the game screen's pictures around the board.")
