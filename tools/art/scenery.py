@@ -39,7 +39,6 @@ def pine(x, y, h, col="#3f6b55", dark="#2f5547", snow=None, trunk="#5a4030"):
            f'height="{f(h * 0.14)}" fill="{trunk}"/>']
     layers = 3
     for i in range(layers):
-        t0 = i / layers
         top = y - h + h * 0.28 * i
         bot = y - h * 0.1 - h * 0.22 * (layers - 1 - i)
         hw = w * (0.55 + 0.45 * (i + 1) / layers)
@@ -51,7 +50,6 @@ def pine(x, y, h, col="#3f6b55", dark="#2f5547", snow=None, trunk="#5a4030"):
             out.append(f'<path d="M{f(x)},{f(top)} L{f(x + hw * 0.42)},{f(top + (bot - top) * 0.45)} '
                        f'Q{f(x)},{f(top + (bot - top) * 0.3)} {f(x - hw * 0.42)},{f(top + (bot - top) * 0.45)} Z" '
                        f'fill="{snow}"/>')
-        del t0
     return "".join(out)
 
 
@@ -162,16 +160,29 @@ def reeds(rng, x0, x1, ybase, n, col="#5f7a4a", head="#7a5533", hmin=30, hmax=70
 
 
 def finish(svg, seed, tint="#f3ead2", haze=0.22, grout=TEAL_DEEP, grout_opacity=0.24,
-           vignette="#2a2418", vignette_opacity=0.38, board=(425, 384), calm=0.45, tile=12):
-    """The layers every landscape ends with: a soft haze that quietens the board area,
-    the mosaic sheet (fainter where the board stands), and a warm vignette."""
+           vignette="#2a2418", vignette_opacity=0.38, board=(425, 384), calm=0.45, tile=12,
+           mottle=0.45, mottle_colour=(0.98, 0.93, 0.8), tile_light=1.0):
+    """The layers every landscape ends with: a wash of mottled paint, a soft haze that
+    quietens the board area, the mosaic sheet (fainter where the board stands), and a
+    warm vignette."""
     w, h = svg.w, svg.h
+    if mottle > 0:
+        r, g, b = mottle_colour
+        svg.d(f'<filter id="mottle" x="0" y="0" width="1" height="1">'
+              f'<feTurbulence type="fractalNoise" baseFrequency="{0.008 * 1024 / w:.4f} {0.012 * 1024 / w:.4f}" '
+              f'numOctaves="3" seed="{seed}"/>'
+              f'<feColorMatrix type="matrix" values="0 0 0 0 {r} 0 0 0 0 {g} 0 0 0 0 {b} 0 0 0 {-mottle * 1.8:.2f} {mottle:.2f}"/>'
+              f'</filter>')
+        svg.group("a wash of uneven paint", [f'<rect width="{w}" height="{h}" filter="url(#mottle)"/>'])
     s = w / 1024
     bx, by = board[0] * s, board[1] * s
     svg.d(rad("calmHaze", [(0, tint, haze), (0.55, tint, haze * 0.75), (1, tint, 0)],
               cx=bx, cy=by, r=430 * s, units="userSpaceOnUse"))
+    tones = [("#ffffff", 0.10 * tile_light), ("#ffffff", 0.05 * tile_light), (None, 0), ("#10202a", 0.06),
+             ("#10202a", 0.11), ("#f0b860", 0.07)]
     svg.d(mosaic_pattern("tesserae", size=240 * s, tile=tile * s, seed=seed, grout=grout,
-                         grout_opacity=grout_opacity, gap=1.6 * s, corner=2 * s))
+                         grout_opacity=grout_opacity, gap=1.6 * s, corner=2 * s, tones=tones,
+                         glaze=0.16 * tile_light))
     svg.d(rad("calmMaskGrad", [(0, "#ffffff", calm), (0.6, "#ffffff", calm + (1 - calm) * 0.4),
                                (1, "#ffffff", 1)], cx=bx, cy=by, r=560 * s, units="userSpaceOnUse"))
     svg.d(f'<mask id="calmMask" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
@@ -219,8 +230,9 @@ def mountain(rng, x, base, h, w, light="#c9d3d6", shade="#9aa9b3", snow="#f7f6f0
     pk = (px, base - h)
     lx, rx = x - w / 2, x + w / 2
     j = lambda: rng.uniform(-0.04, 0.04) * h  # noqa: E731
-    left = [(lx, base)] + [(lx + (px - lx) * t + rng.uniform(-5, 5), base - h * t + j()) for t in (0.3, 0.55, 0.8)]
-    right = [(px + (rx - px) * (1 - t) + rng.uniform(-5, 5), base - h * t + j()) for t in (0.8, 0.55, 0.3)] + [(rx, base)]
+    ts = (0.18, 0.36, 0.52, 0.68, 0.84)
+    left = [(lx, base)] + [(lx + (px - lx) * t + rng.uniform(-0.03, 0.03) * w, base - h * t + j()) for t in ts]
+    right = [(px + (rx - px) * (1 - t) + rng.uniform(-0.03, 0.03) * w, base - h * t + j()) for t in ts[::-1]] + [(rx, base)]
     outline = left + [pk] + right
     inner = [(px + w * 0.1, base), (px - w * 0.02, base - h * 0.3), (px + w * 0.05, base - h * 0.62)]
     P = lambda pp: " ".join(f"{f(a)},{f(b)}" for a, b in pp)  # noqa: E731

@@ -189,8 +189,10 @@ def rad(gid, stops, cx=0.5, cy=0.5, r=0.5, units=None, fx=None, fy=None, extra="
 class Svg:
     """An SVG document built from text pieces: defs first, then the body in paint order."""
 
-    def __init__(self, w, h, comment):
+    def __init__(self, w, h, comment, scale=1):
+        """w, h: the drawing's own units; scale: pixels per unit of the rendered picture."""
         self.w, self.h = w, h
+        self.scale = scale
         self.comment = comment
         self.defs = []
         self.body = []
@@ -209,8 +211,8 @@ class Svg:
         self.body.append("</g>")
 
     def text(self):
-        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-                f'viewBox="0 0 {self.w} {self.h}">')
+        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w * self.scale}" '
+                f'height="{self.h * self.scale}" viewBox="0 0 {self.w} {self.h}">')
         c = "\n".join("     " + line if i else line for i, line in enumerate(self.comment.strip().split("\n")))
         return "\n".join([head, f"<!-- {c} -->", "<defs>", *self.defs, "</defs>", *self.body,
                           "</svg>", ""])
@@ -218,3 +220,17 @@ class Svg:
     def write(self, path):
         with open(path, "w") as fh:
             fh.write(self.text())
+
+
+def hill(rng, x0, x1, y_foot, y_top, layers, bottom, step=12, shape=0.5):
+    """A mound whose crest follows y_top + wave(x) and whose ends ease down to y_foot at
+    x0 and x1; filled down to bottom. shape < 1 gives steeper, fuller sides."""
+    w = wave(rng, layers)
+    points = []
+    n = max(4, int((x1 - x0) / step))
+    for i in range(n + 1):
+        t = i / n
+        x = x0 + (x1 - x0) * t
+        k = math.sin(math.pi * t) ** shape
+        points.append((x, y_foot + (y_top + w(x) - y_foot) * k))
+    return smooth(points) + f" L{f(x1)},{f(bottom)} L{f(x0)},{f(bottom)} Z"
