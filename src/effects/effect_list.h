@@ -82,7 +82,7 @@ public:
 
 private:
     struct Walking {
-        explicit Walking(int& walks) : depth(++walks, walks) {}
+        explicit Walking(int& walks) : depth(walks) { ++depth; }
         ~Walking() { --depth; }
         int& depth;
     };
