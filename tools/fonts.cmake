@@ -18,3 +18,13 @@ foreach(pair "${TEXT_FONT};font_ttf" "${DIGIT_FONT};font2_ttf")
 endforeach()
 add_library(tessarin_fonts STATIC ${FONT_SOURCES} src/frame/embedded_fonts.cpp)
 target_link_libraries(tessarin_fonts PUBLIC tessarin_platform)
+
+# The resource folder carries a copy of the text font as well: the title screen opens it
+# from there.
+set(FONT_FILE_RESOURCE ${RESOURCES_DIR}/gfx/fonts/font.ttf)
+add_custom_command(OUTPUT ${FONT_FILE_RESOURCE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${RESOURCES_DIR}/gfx/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${TEXT_FONT} ${FONT_FILE_RESOURCE}
+  DEPENDS ${TEXT_FONT} VERBATIM)
+add_custom_target(font_file_resource DEPENDS ${FONT_FILE_RESOURCE})
+add_dependencies(tessarin_fonts font_file_resource)

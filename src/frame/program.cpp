@@ -1,6 +1,17 @@
 #include "frame/program.h"
 
+#include "campaign/branding.h"
+#include "campaign/credits.h"
+#include "campaign/level_manager.h"
+#include "campaign/level_summary.h"
+#include "campaign/loading_screen.h"
+#include "campaign/lose_screen.h"
 #include "campaign/main_menu.h"
+#include "campaign/outro_screen.h"
+#include "campaign/pick_tryb.h"
+#include "campaign/popup.h"
+#include "campaign/quest_continue.h"
+#include "campaign/stage_screen.h"
 #include "datafiles/txt_file.h"
 #include "frame/control.h"
 #include "frame/display.h"
@@ -8,6 +19,7 @@
 #include "frame/folders.h"
 #include "frame/mouse.h"
 #include "frame/timing.h"
+#include "game/main_game.h"
 #include "gui/click_sound.h"
 #include "gui/gui.h"
 #include "gui/img.h"
@@ -19,6 +31,7 @@
 #include "platform/text.h"
 #include "profile/options.h"
 #include "profile/profile_manager.h"
+#include "profile/profile_name.h"
 #include "promo/newsletter.h"
 #include "sound/global_snd.h"
 
@@ -40,9 +53,21 @@ void setWindowTitle() {
 void createSingletons() {
     control = std::make_unique<TControl>();
     options = std::make_unique<TOptions>();
+    loadingScreen = std::make_unique<TLoadingScreen>();
     profileManager = std::make_unique<TProfileManager>();
+    profileName = std::make_unique<TProfileName>();
     globalSnd = std::make_unique<TGlobalSnd>();
+    mainGame = std::make_unique<TMainGame>();
     mainMenu = std::make_unique<TMainMenu>();
+    levelSummary = std::make_unique<TLevelSummary>();
+    levelManager = std::make_unique<TLevelManager>();
+    stageScreen = std::make_unique<TStageScreen>();
+    loseScreen = std::make_unique<TLoseScreen>();
+    pickTryb = std::make_unique<TPickTryb>();
+    credits = std::make_unique<TCredits>();
+    outroScreen = std::make_unique<TOutroScreen>();
+    popUp = std::make_unique<TPopUp>();
+    questContinue = std::make_unique<TQuestContinue>();
 }
 
 }  // namespace
@@ -65,6 +90,7 @@ void CreateProgram() {
     _START_DESKTOP_WIDTH = plat::DesktopWidth();
     _START_DESKTOP_HEIGHT = plat::DesktopHeight();
     deltaTime = TDeltaTime::Create(kFramesPerSecond);
+    branding = std::make_unique<TBranding>();
     isLauncherAvailable = plat::Exists(GetBundleResourceURL("", "") + "data/launcher.txt") ? 1 : 0;
     NewsLetterOn = plat::Exists(bDir + "gfx/newsletter") ? 1 : 0;
     myFolderName = "Tessarin";
@@ -87,6 +113,15 @@ void StartProgram() {
     options->loadOptions();
     options->openScreen();
     LoadSideFrames();
+    branding->setup();
+    branding->mainLoop();
+    loadingScreen->Setup();
+    loadingScreen->PART1();
+    loadingScreen->PART2();
+    loadingScreen->PART3();
+    loadingScreen->PART4();
+    loadingScreen->PART5();
+    loadingScreen->fadeUp();
     profileManager->loadProfiles();
     control->mainLoop();
 }

@@ -89,6 +89,20 @@ bool RemoveTree(const std::string& path) {
     return !ec;
 }
 
+bool RemoveFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(path, ec))) return false;
+    fs::remove(path, ec);
+    return !ec;
+}
+
+bool MovePath(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) return false;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
 std::string RealPath(const std::string& path) {
     if (path.empty()) return path;
     std::error_code ec;

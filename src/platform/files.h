@@ -21,6 +21,10 @@ bool CreateDir(const std::string& path);
 bool CopyDir(const std::string& from, const std::string& to);
 /// Removes a folder tree. Returns false on failure.
 bool RemoveTree(const std::string& path);
+/// Removes one file. True when nothing is left at the path, also when nothing was there.
+bool RemoveFile(const std::string& path);
+/// Renames a file or folder; nothing may exist at `to`. Returns false on failure.
+bool MovePath(const std::string& from, const std::string& to);
 
 /// The absolute form of a path; the path itself when it cannot be resolved.
 std::string RealPath(const std::string& path);

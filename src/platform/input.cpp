@@ -118,12 +118,21 @@ int MouseHit(int button) {
     return n;
 }
 
+namespace {
+long mouseFlushes = 0;
+}
+
 void FlushMouse() {
+    ++mouseFlushes;
     auto& s = inputState();
     for (int b = 1; b <= 3; ++b) {
         s.buttonHits[b] = 0;
         if (s.buttonDown[b]) s.buttonSuppressed[b] = true;
     }
+}
+
+long MouseFlushes() {
+    return mouseFlushes;
 }
 
 float MouseX() {

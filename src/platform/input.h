@@ -48,6 +48,9 @@ bool MouseDown(int button);
 int MouseHit(int button);
 /// Forgets pending presses; a button still held reads as up until pressed again.
 void FlushMouse();
+/// How many times the mouse has been flushed so far: lets a screen tell a press that a
+/// flush ended from one that the player released.
+long MouseFlushes();
 /// The pointer in virtual-resolution units (see gfx.h), not moved by the origin.
 float MouseX();
 float MouseY();

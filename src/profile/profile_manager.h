@@ -1,20 +1,88 @@
 #pragma once
-// The profile list and the current profile.
+// The profile list and the current profile. The manager owns every profile, reads and
+// writes the list file myDocsFolder + "/Profiles/profiles.dat" (the folder id of each
+// profile and the position of the current one), and is the profile screen on which the
+// player creates, renames, deletes and picks profiles. Everything else reaches the
+// current player's profile as `profileManager->profile`.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frame/screen.h"
+#include "gui/himage.h"
+#include "platform/gfx.h"
 
 class TProfile;
 
 class TProfileManager : public TEkran {
 public:
-    /// Reads the profile list and makes the saved pick the current profile.
-    int loadProfiles();
-    /// Writes every profile and the profile list; nothing while there is no profile.
-    int saveProfiles();
+    /// Installs the sound manager's way to the current profile's level-music number.
+    TProfileManager();
+    ~TProfileManager() override;
 
-    TProfile* profile = nullptr;  ///< the current profile, or none
+    /// Reads the profile screen's texts. Once, while the game loads.
+    void setup();
+    void Setup() override { setup(); }
+
+    /// Replaces the list with the profiles that the list file names and picks the current
+    /// one. A listed profile whose folder has no sound profile file is reported and left
+    /// off the list, its folder untouched; with the picked one missing, the first is picked.
+    void loadProfiles();
+    /// Writes every profile's folder, then the list file; nothing while the list is empty.
+    /// When a profile cannot be written the old list file stays, so that the next start
+    /// still finds the folders it names. False when something could not be written.
+    bool saveProfiles();
+    /// Makes sure there is a current profile: with an empty list, one with the default
+    /// name, or the profile already saved under that name.
+    void Check();
+    /// A new profile with the name, appended and made current. Nothing is saved.
+    TProfile* CreateNewProfile(const std::string& name);
+
+    /// Runs the profile screen over the options overlay until it has faded out.
+    void mainLoop();
+
+    // ---- The profile screen (profile_screen.cpp) ----
+
+    /// The screen's layout, panel, tick and fonts; part of `setup`.
+    void _setupScreen();
+    void update() override;
+    void draw() override;
+    /// NEW: the name dialog over `screen` (null: this screen); a name that is not blank
+    /// makes a new current profile. The list is saved either way.
+    void goNew(TEkran* screen);
+    /// RENAME: the name dialog with the current name; a name that is not blank replaces it.
+    void goRename();
+    /// DELETE, once the player has confirmed: the first profile becomes the current one.
+    void goDelete();
+    /// OK: saves the list and closes the screen.
+    void goOk();
+
+    THImagePtr panel;
+    plat::FontPtr font;       ///< the names
+    plat::FontPtr fontTitle;  ///< the title
+    plat::ImagePtr tickImg;   ///< beside the current profile's name
+
+    std::vector<std::unique_ptr<TProfile>> profiles;  ///< in the order of the list file
+    TProfile* profile = nullptr;  ///< the current profile, one of `profiles`, or none
+    TProfile* over = nullptr;     ///< the row under the pointer in this frame
+
+    std::string txtAlready;     ///< the name dialog's "name in use" message
+    std::string txtAreYouSure;  ///< the deletion question; "###" stands for the name
+    std::string txtPlayer;      ///< the default player name
+    std::string txtPlayers;     ///< the screen's title
+
+private:
+    // Steps of the profile screen's loop (profile_screen.cpp).
+    void prepare();
+    void _drawBack();
+    void _drawPanel();
+    void _drawProfiles();
+    void _updateButtons();
+    void _updateprofiles();
 };
 
 extern std::unique_ptr<TProfileManager> profileManager;
+
+/// True for a folder id as GetId makes them: decimal numbers joined by "_".
+bool isProfileId(const std::string& id);

@@ -1,0 +1,149 @@
+#include "campaign/credits.h"
+
+#include "campaign/main_menu.h"
+#include "datafiles/txt_file.h"
+#include "datafiles/utf8_steps.h"
+#include "frame/folders.h"
+#include "frame/mouse.h"
+#include "frame/timing.h"
+#include "gui/font_cache.h"
+#include "platform/aspect.h"
+#include "platform/input.h"
+#include "platform/text.h"
+
+std::unique_ptr<TCredits> credits;
+
+namespace {
+
+constexpr int kPlainSize = 26;
+constexpr int kHeadingSize = 42;  // "#"
+constexpr int kTitleSize = 60;    // "$"
+constexpr float kOpeningY = 768;  // the first entry starts at the bottom edge
+constexpr float kRestartY = 800;  // and comes round again from a little further below
+constexpr int kEntryGap = 2;
+constexpr float kShadowAlpha = 0.4f;
+constexpr float kShadowOffset = 2;
+constexpr float kCentreX = 512;
+
+/// The line's marker off, and its last character when that is the carriage return that a
+/// file with CR LF line ends leaves there.
+std::string unmarked(const std::string& line) {
+    std::string text(datafiles::dropChars(line, 1, 0));
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+void TCreditData::draw(int top, float a) const {
+    plat::SetImageFont(font);
+    const int halfWidth = plat::TextWidth(txt) / 2;
+    plat::SetAlpha(a * kShadowAlpha);
+    plat::SetColor(0, 0, 0);
+    plat::DrawText(txt, kCentreX - halfWidth + kShadowOffset, top + kShadowOffset);
+
+    plat::SetAlpha(a);
+    const int n = plat::CharCount(txt);
+    const float left = kCentreX - halfWidth;
+    int i = 0;
+    for (std::size_t at = 0; at < txt.size(); ++i) {
+        const std::size_t next = datafiles::nextChar(txt, at);
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        plat::SetColor(plat::Truncate(255 - 255 * t), plat::Truncate(255 * t), 255);
+        // Each letter where the whole line puts it, so that the letters sit on their
+        // shadow however the font pairs them.
+        plat::DrawText(txt.substr(at, next - at), left + plat::TextWidth(txt.substr(0, at)),
+                       static_cast<float>(top));
+        at = next;
+    }
+}
+
+void TCredits::readCredits(const TTxtFile& file) {
+    lista.clear();
+    for (const std::string& line : file.txt) {
+        if (line.empty()) continue;
+        TCreditData entry{line, font1};
+        if (entry.txt.front() == '#') {
+            entry.txt = unmarked(entry.txt);
+            entry.font = font2;
+        }
+        // "#$" ends in the largest font: the test is made on what the "#" rule left.
+        if (!entry.txt.empty() && entry.txt.front() == '$') {
+            entry.txt = unmarked(entry.txt);
+            entry.font = font3;
+        }
+        lista.push_back(std::move(entry));
+    }
+}
+
+void TCredits::Setup() {
+    if (allreadyLoaded) return;
+    allreadyLoaded = 1;
+    img = plat::LoadImage(bDir + "gfx/backgrounds/background-2.jpg");
+    font1 = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kPlainSize);
+    font2 = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kHeadingSize);
+    font3 = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kTitleSize);
+    readCredits(loadTxtFile(bDir + "txt/#LANG#/credits.txt"));
+}
+
+void TCredits::prepare(TEkran* ekran) {
+    Setup();
+    alpha = 0;
+    dAlpha = 1;
+    y = kOpeningY;
+    ekr = ekran ? ekran : mainMenu.get();
+    _prepareDelta();
+}
+
+void TCredits::update() {
+    _updateSystem();
+    _updateFade();
+    _updateAlpha();
+    _updateMove();
+}
+
+void TCredits::_updateMove() {
+    y -= delta;  // a unit per frame at 60 frames a second
+}
+
+void TCredits::draw() {
+    _drawBack();
+    _drawCredits();
+    _drawFade();
+}
+
+void TCredits::_drawBack() {
+    if (ekr) ekr->draw();
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(alpha);
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetScale(1, 1);
+    plat::SetRotation(0);
+    plat::DrawImage(img, 0, 0);
+}
+
+void TCredits::_drawCredits() {
+    float yy = y;
+    for (const TCreditData& entry : lista) {
+        entry.draw(plat::Truncate(yy), alpha);
+        plat::SetImageFont(entry.font);
+        yy += plat::TextHeight("A") + kEntryGap;
+    }
+    // The whole block has passed the top edge: round again from below.
+    if (yy < 0) y = kRestartY;
+}
+
+int TCredits::mainLoop(TEkran* ekran) {
+    prepare(ekran);
+    do {
+        plat::AspectCls();
+        update();
+        draw();
+        FlipFrame(0);
+        if (mouse->leftPressed || plat::KeyHit(plat::key::Enter) ||
+            plat::KeyHit(plat::key::Space) || plat::KeyHit(plat::key::Escape)) {
+            dAlpha = 0;
+        }
+    } while (alpha != 0 || dAlpha != 0);
+    return 0;
+}

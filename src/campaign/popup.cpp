@@ -1,0 +1,106 @@
+#include "campaign/popup.h"
+
+#include "datafiles/txt_file.h"
+#include "datafiles/wrap_text.h"
+#include "frame/folders.h"
+#include "frame/mouse.h"
+#include "gui/font_cache.h"
+#include "gui/gui.h"
+#include "platform/input.h"
+
+std::unique_ptr<TPopUp> popUp;
+
+namespace {
+constexpr int kFontSize = 42;
+constexpr float kArtScale = 0.5f;
+constexpr float kDimming = 0.5f;  // the fade overlay's target over the screen behind
+// The text is wrapped into this column and each line centred in it.
+constexpr int kTextX = 310;
+constexpr int kTextY = 270;
+constexpr float kTextWidth = 420;
+constexpr int kLineSpacing = 1;
+constexpr int kYellow[] = {255, 206, 34};
+}  // namespace
+
+void TPopUp::Setup() {
+    if (allreadyLoaded) return;
+    allreadyLoaded = 1;
+    gui = LoadGui(bDir + "gfx/gui/popUp/" + lang + "/popUp.gui");
+    _font = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kFontSize);
+    panel = LoadHImage(bDir + "gfx/gui/popUp/panel.png", kArtScale, kArtScale);
+    MidHandleHImage(panel);
+}
+
+void TPopUp::prepare(const std::string& text, TEkran* screen, int showNo) {
+    Setup();
+    txt = text;
+    ekran = screen;
+    gui->setState("no", showNo == 1 ? 1 : 0, showNo == 1 ? 1 : 0);
+    plat::FlushKeys();
+    plat::FlushMouse();
+    mouse->clear();
+    alpha = 0;
+    dAlpha = 1;
+    fade = 0;
+    dFade = kDimming;
+    _prepareDelta();
+}
+
+int TPopUp::mainLoop(const std::string& text, TEkran* screen, int showNo) {
+    prepare(text, screen, showNo);
+    for (;;) {
+        plat::Cls();
+        update();
+        draw();
+        mouse->draw();  // over the pop-up once more, in case the screen behind drew over it
+        FlipFrame(0);
+        // A widget's key is asked only when the widget was not clicked.
+        if (gui->clickedItem("yes") || plat::KeyHit(plat::key::Enter)) {
+            dFade = dAlpha = 0;
+            wyn = 1;
+        }
+        if (gui->clickedItem("no") || plat::KeyHit(plat::key::Escape)) {
+            dFade = dAlpha = 0;
+            wyn = 0;
+        }
+        if (fade == 0 && alpha == 0 && dFade == 0 && dAlpha == 0) return wyn;
+    }
+}
+
+void TPopUp::update() {
+    _updateSystem();
+    _updateAlpha();
+    _updateFade();
+    _updateGui();
+}
+
+void TPopUp::_updateGui() {
+    for (const auto& object : gui->objects) object->SetMyAlpha(alpha);
+    gui->update();
+}
+
+void TPopUp::draw() {
+    if (ekran) ekran->draw();
+    _drawFade();
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetScale(1, 1);
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(alpha);
+    plat::SetRotation(0);
+    DrawHImage(panel, 512, 384);
+    _drawGUI();
+    plat::SetScale(1, 1);
+    plat::SetAlpha(alpha);
+    plat::SetColor(kYellow[0], kYellow[1], kYellow[2]);
+    plat::SetRotation(0);
+    plat::SetBlend(plat::Blend::Alpha);
+    drawSpecText(txt, kTextX, kTextY, kTextWidth, "CENTER", 0, _font, kLineSpacing);
+}
+
+int yesOrNo(const std::string& text, TEkran* screen) {
+    return popUp->mainLoop(text, screen, 1);
+}
+
+int showInfo(const std::string& text, TEkran* screen) {
+    return popUp->mainLoop(text, screen, 0);
+}

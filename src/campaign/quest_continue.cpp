@@ -1,0 +1,88 @@
+#include "campaign/quest_continue.h"
+
+#include "campaign/main_menu.h"
+#include "campaign/popup.h"
+#include "datafiles/txt_file.h"
+#include "frame/folders.h"
+#include "gui/gui.h"
+#include "platform/aspect.h"
+#include "platform/gfx.h"
+
+std::unique_ptr<TQuestContinue> questContinue;
+
+namespace {
+constexpr float kArtScale = 0.5f;
+constexpr float kDimming = 0.5f;  // of the black behind the panel, times the dialog's opacity
+constexpr int kNewGameQuestionLine = 10;
+}  // namespace
+
+void TQuestContinue::Setup() {
+    if (allreadyLoaded) return;
+    allreadyLoaded = 1;
+    img = LoadHImage(bDir + "gfx/gui/continueQuest/panel.png", kArtScale, kArtScale);
+    MidHandleHImage(img);
+    gui = LoadGui(bDir + "gfx/gui/continueQuest/" + lang + "/continueQuest.gui");
+    txtAreYouSure =
+        readTxtData(loadTxtFile(bDir + "txt/" + lang + "/mainMenu.txt"), kNewGameQuestionLine);
+}
+
+void TQuestContinue::prepare() {
+    Setup();
+    alpha = 0;
+    dAlpha = 1;
+    wynik.clear();
+    _prepareDelta();
+}
+
+std::string TQuestContinue::mainLoop() {
+    prepare();
+    for (;;) {
+        plat::AspectCls();
+        update();
+        draw();
+        FlipFrame(0);
+        if (alpha == 1 && dAlpha == 1) {
+            if (gui->clickedItem("resume")) {
+                wynik = "CONTINUE";
+                dAlpha = 0;
+            }
+            if (gui->clickedItem("new") && yesOrNo(txtAreYouSure, this) == 1) {
+                wynik = "NEW";
+                dAlpha = 0;
+            }
+            if (gui->clickedItem("exit")) {
+                wynik.clear();
+                dAlpha = 0;
+            }
+        }
+        if (alpha == 0 && dAlpha == 0) return wynik;
+    }
+}
+
+void TQuestContinue::update() {
+    _updateSystem();
+    _updateAlpha();
+    _updateGui();
+}
+
+void TQuestContinue::draw() {
+    _drawBack();
+    _drawPanel();
+    _drawGUI();
+}
+
+void TQuestContinue::_drawBack() {
+    if (mainMenu) mainMenu->draw();
+}
+
+void TQuestContinue::_drawPanel() {
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetScale(1, 1);
+    plat::SetRotation(0);
+    plat::SetColor(0, 0, 0);
+    plat::SetAlpha(kDimming * alpha);
+    plat::DrawRect(-1000, -1000, 4000, 3000);
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(alpha);
+    DrawHImage(img, 512, 384);
+}

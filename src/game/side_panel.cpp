@@ -1,0 +1,197 @@
+// The side panel right of the board: the panel picture of the puzzle kind, the pause
+// button's plaque and the screen's widgets, the Picross tool buttons with their sliding
+// frame or the Fill palette, the hint buttons, and for Fill the wrong-cells button with its
+// help band. The band that explains an armed Fill hint and the Picross mistake counter
+// belong to the same layer.
+
+#include "datafiles/wrap_text.h"
+#include "game/hints.h"
+#include "game/main_game.h"
+#include "profile/options.h"
+#include "puzzle/clue_numbers.h"
+#include "puzzle/palette.h"
+
+namespace {
+
+constexpr float kRightEdge = 1024;
+
+// The armed-hint band across the top of the screen and its text.
+constexpr float kHintBandY = 20, kHintBandH = 60, kHintBandAlpha = 0.5f;
+constexpr int kHintTextX = 419, kHintTextY = 50;
+
+// The help band across the bottom of the screen, behind the wrong-cells button's text.
+constexpr float kHelpBandY = 668, kHelpBandH = 100, kHelpBandAlpha = 0.65f;
+constexpr int kHelpX = 100, kHelpWidth = 700, kHelpSpacing = 1;
+
+constexpr float kPomButtonX = 850, kPomButtonY = 510;
+constexpr float kPomCaptionY = 527;
+constexpr int kPomCaptionFont = 3;  // the size class whose panel font the caption takes
+
+// The tools: the buttons stand 6 units above their boxes' centres, the frame 5.
+constexpr float kToolLift = 6, kFrameLift = 5;
+
+constexpr int kPaletteColumns = 3;
+constexpr float kPaletteStep = 52;
+constexpr int kPaletteSizeClass = 1;  // the palette shows the paint of size class 1
+
+constexpr float kMistakesX = 940, kMistakesY = 360;
+
+void white() {
+    plat::SetColor(255, 255, 255);
+}
+
+}  // namespace
+
+void TMainGame::_drawPanel() {
+    if (!playable()) return;
+    _drawHintInfo();
+    _drawPomHint();
+    white();
+    plat::SetAlpha(alpha);
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetScale(1, 1);
+    plat::SetRotation(0);
+    // Any mode but Picross is shown as Fill.
+    DrawHImage(panel[profileTryb() == kTrybPicross ? 1 : 0], kRightEdge, 0);
+    DrawHImage(pauseFrame, kRightEdge, 0);
+    _drawGUI();
+    if (level->tryb != kTrybPicross) {
+        plat::SetBlend(plat::Blend::Alpha);
+        white();
+        plat::SetScale(1, 1);
+        plat::SetAlpha(alpha);
+        plat::SetRotation(0);
+        _drawColors();
+    } else {
+        _drawTools();
+    }
+    _drawHints();
+    _drawPomBut();
+}
+
+void TMainGame::_drawHintInfo() const {
+    if (!dovodActionType) return;
+    // At half opacity whatever the screen's own fade.
+    plat::SetColor(0, 0, 0);
+    plat::SetAlpha(kHintBandAlpha);
+    plat::SetScale(1, 1);
+    plat::SetRotation(0);
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::DrawRect(0, kHintBandY, kRightEdge, kHintBandH);
+    plat::SetImageFont(hintFont);
+    white();
+    plat::SetAlpha(1);
+    const int w = plat::TextWidth(txtHintInfo), h = plat::TextHeight(txtHintInfo);
+    plat::DrawText(txtHintInfo, static_cast<float>(kHintTextX - w / 2),
+                   static_cast<float>(kHintTextY - h / 2));
+}
+
+void TMainGame::_drawPomHint() const {
+    if (profileTryb() == kTrybPicross || butA <= 0) return;
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetColor(0, 0, 0);
+    plat::SetAlpha(butA * kHelpBandAlpha);
+    plat::DrawRect(0, kHelpBandY, kRightEdge, kHelpBandH);
+    plat::SetImageFont(hintFont2);
+    white();
+    plat::SetAlpha(butA);
+    drawSpecText(txtSpecHint, kHelpX, startPomHintY, kHelpWidth, "CENTER", 0, nullptr,
+                 kHelpSpacing);
+}
+
+void TMainGame::_drawTools() const {
+    plat::SetAlpha(alpha);
+    const float w = ImgWidth(toolFrame), h = ImgHeight(toolFrame);
+    const int cy = static_cast<int>(toolsY + h / 2 - kToolLift);
+    _drawHand(static_cast<int>(toolsX + w / 2), cy);
+    _drawHook(static_cast<int>(toolsX + toolsW + w / 2), cy);
+    DrawImg(toolFrame, toolsX + w / 2 + oldTool * toolsW, toolsY + h / 2 - kFrameLift);
+}
+
+void TMainGame::_drawHand(int x, int y) const {
+    white();
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetRotation(0);
+    plat::SetScale(1, 1);
+    DrawHImage(reka[overTool == 0 ? 1 : 0], static_cast<float>(x), static_cast<float>(y));
+}
+
+void TMainGame::_drawHook(int x, int y) const {
+    white();
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetRotation(0);
+    plat::SetScale(1, 1);
+    DrawHImage(hak[overTool == 1 ? 1 : 0], static_cast<float>(x), static_cast<float>(y));
+}
+
+void TMainGame::_drawColors() const {
+    white();
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetScale(1, 1);
+    plat::SetAlpha(alpha);
+    plat::SetRotation(0);
+    const int style = options ? options->pickedColorType : 0;
+    int k = 0;
+    for (const TColor* colour : level->availableColors) {
+        if (!colour) continue;
+        const float px = colSX + kPaletteStep * (k % kPaletteColumns);
+        const float py = colSY + kPaletteStep * (k / kPaletteColumns);
+        // The X marker's button shows the colour its marks are made in beneath it.
+        if (isXMarker(colour) && xColor) xColor->draw(px, py, kPaletteSizeClass, style);
+        colour->draw(px + 2, py, kPaletteSizeClass, style);
+        if (colour == pickedColor) DrawHImage(checkedImg, px + 3, py + 2);
+        if (colour->IsDone(*level) && colour->id > kXMarkerId) {
+            plat::SetAlpha(alpha);
+            DrawHImage(tick, px + 3, py + 2);
+            white();
+        }
+        ++k;
+    }
+}
+
+void TMainGame::_drawHints() const {
+    for (const auto& button : level->hints) {
+        plat::SetAlpha(alpha);  // a button may leave alpha 1 behind
+        button->Draw();
+    }
+}
+
+void TMainGame::_drawPomBut() const {
+    if (profileTryb() == kTrybPicross || butA <= 0) return;
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetAlpha(butA);
+    plat::SetScale(1, 1);
+    white();
+    plat::SetRotation(0);
+    const TImgPtr& image = pomButton[pomButtonOver ? 1 : 0];
+    DrawImg(image, kPomButtonX, kPomButtonY);
+    plat::SetColor(0, 0, 0);
+    plat::SetImageFont(TATile::font[kPomCaptionFont]);
+    const int w = plat::TextWidth(txtShowBadTiles);
+    plat::DrawText(txtShowBadTiles, kPomButtonX + ImgWidth(image) / 2 - static_cast<float>(w / 2),
+                   kPomCaptionY);
+}
+
+void TMainGame::_drawMistakes() {
+    if (!playable() || level->tryb != kTrybPicross) return;
+    plat::SetImageFont(mistakesFont);
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetAlpha(alpha);
+    plat::SetScale(1, 1);
+    const std::string made = std::to_string(level->mistakes);
+    const std::string rest = " / " + std::to_string(level->maxMistakes);
+    mistTxt = made + rest;
+    const float x = kMistakesX - static_cast<float>(plat::TextWidth(mistTxt) / 2);
+    plat::SetColor(0, 0, 0);
+    plat::DrawText(mistTxt, x + 1, kMistakesY + 1);  // the shadow
+    if (level->mistakes > level->maxMistakes) {
+        // Lost: the number of mistakes turns red.
+        plat::SetColor(255, 0, 0);
+        plat::DrawText(made, x, kMistakesY);
+        white();
+        plat::DrawText(rest, x + static_cast<float>(plat::TextWidth(made)), kMistakesY);
+    } else {
+        white();
+        plat::DrawText(mistTxt, x, kMistakesY);
+    }
+}

@@ -1,0 +1,240 @@
+// The profile's save folder: myDocsFolder + "/Profiles/" + GetId(), holding "/profile.dat"
+// (the fields, the progress records and the pending tips) and a level file for each mode
+// with a level in progress, "/levelPicross.lvl" and "/levelFill.lvl".
+//
+// A player's progress is the one thing here that cannot be replaced, so reading forgives
+// what an old or damaged folder brings: a position that names no level goes back to the
+// campaign's first level and the map, a level in progress that cannot be played is loaded
+// afresh, and the records always stay.
+
+#include <algorithm>
+
+#include "datafiles/rcm.h"
+#include "frame/folders.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "profile/profile.h"
+#include "puzzle/level.h"
+
+namespace {
+
+const std::string kData = "profile::data::";
+const std::string kPicrossLevelFile = "/levelPicross.lvl";
+const std::string kFillLevelFile = "/levelFill.lvl";
+const std::string kNormalRules = "NORMAL";
+
+/// A count of the file. A damaged count bounds no more than this many entries, so that
+/// reading it cannot hold up the start.
+constexpr int kMostEntries = 10000;
+
+int countAt(const TRCMFile& file, const std::string& key) {
+    return std::clamp(file.getInt(key), 0, kMostEntries);
+}
+
+int numberAt(const TRCMFile& file, const std::string& key, int index) {
+    return plat::Truncate(file.getFloat(key, index));
+}
+
+void setNumber(TRCMFile& file, const std::string& key, int value, int index = 0) {
+    file.setFloat(key, static_cast<float>(value), index);
+}
+
+/// True when the level can be played as the mode's level in progress.
+bool usableFor(const TLevel& level, int tryb) {
+    return level.hasBoard() && level.tryb == tryb;
+}
+
+}  // namespace
+
+// ---- Writing ------------------------------------------------------------------------
+
+bool TProfile::Save() {
+    const std::string id = GetId();
+    if (id.empty()) {
+        // Its files would land among the profile folders.
+        plat::Print("Profile without a name not saved");
+        return false;
+    }
+    const std::string folder = myDocsFolder + "/Profiles/" + id;
+    if (!plat::Exists(folder)) plat::CreateDir(folder);
+
+    auto file = createRCMFile();
+    _Save_Data(*file);
+    _Save_Stages(*file, "profile::stagesPicross::", stagesPicross);
+    _Save_Stages(*file, "profile::stagesFill::", stagesFill);
+    _Save_Tutorial(*file);
+    // The levels first: the profile file that names them follows.
+    const bool levelsSaved = _Save_Level(folder);
+    if (!file->save(folder + "/profile.dat") || !levelsSaved) return false;
+
+    // A level file of a mode with no level in progress is stale: a later profile of the
+    // same name, or this one after a finished campaign, must not find it.
+    if (!levelPicross) plat::RemoveFile(folder + kPicrossLevelFile);
+    if (!levelFill) plat::RemoveFile(folder + kFillLevelFile);
+    return true;
+}
+
+void TProfile::_Save_Data(TRCMFile& file) const {
+    file.setString(kData + "name", name, 0);
+    setNumber(file, kData + "tryb", tryb);
+    file.setString(kData + "gameType", gameType, 0);
+    setNumber(file, kData + "actLevelId_Picross", actLevelId_Picross);
+    setNumber(file, kData + "actStageId_Picross", actStageId_Picross);
+    setNumber(file, kData + "actLevelId_Fill", actLevelId_Fill);
+    setNumber(file, kData + "actStageId_Fill", actStageId_Fill);
+    setNumber(file, kData + "trybPicrossEnd", trybPicrossEnd);
+    setNumber(file, kData + "trybFillEnd", trybFillEnd);
+    file.setString(kData + "screenPicross", screenPicross, 0);
+    file.setString(kData + "screenFill", screenFill, 0);
+    // Written with a capital P, as it always was; keys compare without case, so it is the
+    // entry "music" of the same group.
+    setNumber(file, "Profile::data::music", CurrMusic);
+    setNumber(file, kData + "tool", tool);
+}
+
+void TProfile::_Save_Stages(TRCMFile& file, const std::string& group,
+                            const std::vector<TProfileStage>& stages) const {
+    setNumber(file, group + "i", static_cast<int>(stages.size()));
+    // Records are numbered by their place in the list, not by their ids.
+    for (std::size_t n = 0; n < stages.size(); ++n) {
+        const TProfileStage& stage = stages[n];
+        const std::string key = group + "stage" + std::to_string(n + 1) + "::";
+        setNumber(file, key + "id", stage.id);
+        setNumber(file, key + "played", stage.played);
+        setNumber(file, key + "unlocked", stage.unlocked);
+        setNumber(file, key + "levels", static_cast<int>(stage.levels.size()));
+        setNumber(file, key + "unlockShow", stage.unlockShowed);
+        setNumber(file, key + "storyRead", stage.storyRead);
+        for (std::size_t m = 0; m < stage.levels.size(); ++m) {
+            const TProfileLevel& level = stage.levels[m];
+            const std::string levelKey = key + "level" + std::to_string(m + 1);
+            setNumber(file, levelKey, level.id, 0);
+            setNumber(file, levelKey, level.played, 1);
+            setNumber(file, levelKey, level.unlocked, 2);
+        }
+    }
+}
+
+void TProfile::_Save_Tutorial(TRCMFile& file) const {
+    setNumber(file, "profile::tutorial::i", static_cast<int>(lekcjeTutoriala.size()));
+    for (std::size_t n = 0; n < lekcjeTutoriala.size(); ++n) {
+        file.setString("profile::tutorial::tip" + std::to_string(n + 1), lekcjeTutoriala[n], 0);
+    }
+}
+
+bool TProfile::_Save_Level(const std::string& folder) const {
+    bool saved = true;
+    if (levelPicross) saved = SaveLevel(*levelPicross, folder + kPicrossLevelFile) && saved;
+    if (levelFill) saved = SaveLevel(*levelFill, folder + kFillLevelFile) && saved;
+    return saved;
+}
+
+// ---- Reading ------------------------------------------------------------------------
+
+std::unique_ptr<TProfile> loadProfile(const std::string& path) {
+    auto profile = std::make_unique<TProfile>();
+    profile->Load(path);
+    return profile;
+}
+
+void TProfile::Load(const std::string& path) {
+    const auto file = loadRCMFile(path);
+    _Load_Data(*file);
+    stagesPicross = _Load_Stages(*file, "profile::stagesPicross::");
+    stagesFill = _Load_Stages(*file, "profile::stagesFill::");
+    // The tips before the levels.
+    _Load_Tutorial(*file);
+    _Load_Levels(plat::ExtractDir(path));
+    _mendMode(kTrybPicross, path);
+    _mendMode(kTrybFill, path);
+}
+
+void TProfile::_Load_Data(const TRCMFile& file) {
+    // A missing key reads as 0 or empty, which replaces the default.
+    name = file.getString(kData + "name", 0);
+    tryb = file.getInt(kData + "tryb");
+    gameType = file.getString(kData + "gameType", 0);
+    // Files without it come from before there was another variant.
+    if (gameType.empty()) gameType = kNormalRules;
+    actLevelId_Picross = file.getInt(kData + "actLevelId_Picross");
+    actStageId_Picross = file.getInt(kData + "actStageId_Picross");
+    actLevelId_Fill = file.getInt(kData + "actLevelId_Fill");
+    actStageId_Fill = file.getInt(kData + "actStageId_Fill");
+    trybPicrossEnd = file.getInt(kData + "trybPicrossEnd") != 0;
+    trybFillEnd = file.getInt(kData + "trybFillEnd") != 0;
+    screenPicross = file.getString(kData + "screenPicross", 0);
+    screenFill = file.getString(kData + "screenFill", 0);
+    tool = file.getInt(kData + "tool");
+    CurrMusic = file.getInt("Profile::data::music");
+}
+
+std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const std::string& group) {
+    std::vector<TProfileStage> stages;
+    const int count = countAt(file, group + "i");
+    for (int n = 1; n <= count; ++n) {
+        const std::string key = group + "stage" + std::to_string(n) + "::";
+        TProfileStage& stage = stages.emplace_back();
+        stage.id = file.getInt(key + "id");
+        stage.played = file.getInt(key + "played") != 0;
+        stage.unlocked = file.getInt(key + "unlocked") != 0;
+        stage.unlockShowed = file.getInt(key + "unlockShow") != 0;
+        stage.storyRead = file.getInt(key + "storyRead") != 0;
+        const int levels = countAt(file, key + "levels");
+        for (int m = 1; m <= levels; ++m) {
+            const std::string levelKey = key + "level" + std::to_string(m);
+            TProfileLevel& level = stage.levels.emplace_back();
+            level.id = numberAt(file, levelKey, 0);
+            level.played = numberAt(file, levelKey, 1) != 0;
+            level.unlocked = numberAt(file, levelKey, 2) != 0;
+        }
+    }
+    return stages;
+}
+
+void TProfile::_Load_Tutorial(const TRCMFile& file) {
+    lekcjeTutoriala.clear();
+    const int count = countAt(file, "profile::tutorial::i");
+    for (int n = 1; n <= count; ++n) {
+        const std::string id =
+            plat::UpperCase(file.getString("profile::tutorial::tip" + std::to_string(n), 0));
+        // A tip that the script no longer has is dropped; without a script to ask, every
+        // id is kept.
+        if (tutorialLink.hasTip && !tutorialLink.hasTip(id)) continue;
+        lekcjeTutoriala.push_back(id);
+    }
+}
+
+void TProfile::_Load_Levels(const std::string& folder) {
+    // A level file that is absent leaves that level in progress as it was.
+    if (plat::Exists(folder + kPicrossLevelFile))
+        levelPicross = LoadLevel(folder + kPicrossLevelFile, 0);
+    if (plat::Exists(folder + kFillLevelFile)) levelFill = LoadLevel(folder + kFillLevelFile, 0);
+}
+
+void TProfile::_mendMode(int tryb, const std::string& path) {
+    const Mode m = mode(tryb);
+    const std::string what = "Profile " + path + ", " + (tryb == kTrybPicross ? "Picross" : "Fill");
+    if (!isResumeScreen(*m.screen)) m.screen->clear();
+    // A mode that was never played has nothing to resume.
+    const bool underWay = !m.records->empty() || !m.screen->empty() || *m.inProgress || *m.finished;
+
+    if (!positionExists(m)) {
+        *m.stage = 1;
+        *m.level = 1;
+        if (!underWay) return;
+        // The records stay; play goes on from the map at the campaign's first level.
+        plat::Print(what +
+                    ": the saved position names no level; resuming at stage 1, level 1 on the map");
+        *m.screen = "MAP-SCREEN";
+        replaceLevel(*m.inProgress, loadLevelOf(m));
+    } else if (*m.inProgress && !usableFor(**m.inProgress, tryb)) {
+        plat::Print(what + ": the level in progress cannot be played; loading it afresh");
+        replaceLevel(*m.inProgress, loadLevelOf(m));
+    } else if (!*m.inProgress && underWay && !*m.finished) {
+        // Continuing must still be offered, or only a new run, which drops the progress.
+        plat::Print(what + ": the level in progress is missing; loading it afresh");
+        replaceLevel(*m.inProgress, loadLevelOf(m));
+    }
+    if (*m.inProgress && !usableFor(**m.inProgress, tryb)) replaceLevel(*m.inProgress, nullptr);
+}

@@ -1,0 +1,119 @@
+// The outro: pages turned by clicks under the stage pictures, Esc, the pictures coming
+// round again after ten pages, an empty text, and the layout of a page.
+
+#include <gtest/gtest.h>
+
+#include "campaign/outro_screen.h"
+#include "frame/folders.h"
+#include "gui/font_cache.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+#include "rig/game.h"
+#include "rig/input_script.h"
+#include "rig/rig.h"
+
+namespace {
+
+constexpr long kGiveUp = 2000;
+
+class OutroTest : public ::testing::Test {
+protected:
+    void SetUp() override { rig::BootGame(1024, 768); }
+    void TearDown() override { bDir = resources; }
+
+    /// A resource folder of its own whose outro text holds these lines (no pictures).
+    void useOutroText(const std::string& text) {
+        const std::string folder = rig::MakeTempDir() + "/";
+        rig::WriteFile(folder + "txt/en/outro.txt", text);
+        bDir = folder;
+    }
+
+    /// Runs the outro with the script, which presses Esc at kGiveUp if it went wrong.
+    int run() {
+        script.key(kGiveUp, plat::key::Escape).start();
+        return outroScreen->mainloop();
+    }
+
+    std::string resources = bDir;
+    rig::InputScript script;
+};
+
+TEST_F(OutroTest, ClicksTurnThePagesUnderTheirPicturesAndTheLastEndsIt) {
+    const long first = 50;
+    for (int k = 0; k < 10; ++k) {
+        const long at = first + 60 * k;
+        script.at(at - 1, [k] {
+            EXPECT_EQ(outroScreen->CurrText, k);
+            EXPECT_EQ(outroScreen->GetCurrImageInd(), k);
+        });
+        script.click(at, 512, 400);
+    }
+    script.shoot(first - 2, "/tmp/tessarin-outro-first.png")
+        .shoot(first + 60 + 20, "/tmp/tessarin-outro-crossfade.png")
+        .shoot(first + 60 * 9 - 2, "/tmp/tessarin-outro-last.png");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(outroScreen->LastTextInd, 9);
+    // It ends once the last click's fade to black is over.
+    EXPECT_LT(script.frames(), first + 60 * 9 + 60);
+    EXPECT_EQ(outroScreen->fade, 1);
+}
+
+TEST_F(OutroTest, EscOnTheFirstPageClosesIt) {
+    script.key(10, plat::key::Escape);
+    run();
+    EXPECT_EQ(outroScreen->CurrText, 0);
+    EXPECT_LT(script.frames(), 60);
+
+    // The next run starts again at the first page and picture, out of black.
+    rig::InputScript again;
+    again
+        .at(1,
+            [] {
+                EXPECT_EQ(outroScreen->CurrText, 0);
+                EXPECT_GT(outroScreen->fade, 0);
+            })
+        .click(5, 512, 400)
+        .key(20, plat::key::Escape)
+        .start();
+    outroScreen->mainloop();
+    EXPECT_EQ(outroScreen->CurrText, 1);
+}
+
+TEST_F(OutroTest, PicturesComeRoundAgainAfterTheTenth) {
+    useOutroText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n\n12\n");
+    for (int k = 1; k <= 11; ++k) script.click(10 * k, 512, 400);
+    script.at(10 * 11 + 5, [] {
+        EXPECT_EQ(outroScreen->CurrText, 11);
+        EXPECT_EQ(outroScreen->GetCurrImageInd(), 1);
+        EXPECT_EQ(outroScreen->GetLastImageInd(), 0);
+    });
+    script.click(10 * 12, 512, 400);
+    run();
+    EXPECT_EQ(outroScreen->LastTextInd, 11);  // the empty line is a page too
+    EXPECT_LT(script.frames(), 10 * 12 + 60);
+}
+
+TEST_F(OutroTest, WithoutPagesItEndsAtOnce) {
+    useOutroText("");
+    const long before = plat::headless::FramesPresented();
+    EXPECT_EQ(outroScreen->mainloop(), 0);
+    EXPECT_EQ(plat::headless::FramesPresented(), before);
+}
+
+TEST_F(OutroTest, APageIsCentredOnItsBand) {
+    TOutroTextPage::font = myLoadImageFont("font.ttf", 32);
+    plat::SetImageFont(TOutroTextPage::font);
+    const int lineHeight = plat::TextHeight("A") + 1;
+
+    const TOutroTextPage one = TOutroTextPage::CreateNew("Thank you.");
+    EXPECT_EQ(one.h, lineHeight);
+    EXPECT_EQ(one.y, static_cast<int>(666 - lineHeight * 0.5f));
+
+    const TOutroTextPage several = TOutroTextPage::CreateNew(
+        "Beneath the golden Dome they gather to see the mosaic shine. Thank you for bringing "
+        "every piece home.");
+    EXPECT_EQ(several.h, 3 * lineHeight);
+    EXPECT_EQ(several.y, static_cast<int>(666 - 1.5f * lineHeight));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// A Fill level played through the game screen: painted to a win with X marks beside the
+// paint, the "show" button walking the unmet clues, and the wrong-cells button.
+
+#include "game_fixture.h"
+
+namespace gametest {
+namespace {
+
+using FillPlay = GameScreenTest;
+
+// The palette: the X marker, red, orange, left to right.
+constexpr float kPaletteY = 280;
+constexpr float kXMarkerX = 886, kRedX = 938, kOrangeX = 990;
+constexpr float kShowX = 936, kShowY = 205;              // the "show" widget
+constexpr float kWrongCellsX = 937, kWrongCellsY = 540;  // the button, over the first hint row
+
+/// A left stroke over the cells, in order.
+void stroke(Player& player, const std::vector<std::pair<int, int>>& cells,
+            std::function<std::pair<float, float>()> (*cell)(int, int),
+            int button = plat::kLeftButton) {
+    player.moveTo(cell(cells[0].first, cells[0].second)).wait(1).press(button);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        player.moveTo(cell(cells[i].first, cells[i].second)).wait(1);
+    }
+    player.wait(1).release(button).wait(1);
+}
+
+bool hasX(const TTile* cell, int colourId) {
+    return std::any_of(cell->xList.begin(), cell->xList.end(),
+                       [&](const TColor* c) { return c->id == colourId; });
+}
+
+TEST_F(FillPlay, PaintedWithXMarksAndAStrayShownToAWin) {
+    TLevel& level = startLevel("fill_corners.lvl");
+    const TTile* redClue = level.fillCell(0, 0);
+    const TTile* orangeClue = level.fillCell(4, 4);
+    std::vector<const TTile*> shown;
+    const auto remember = [&] { shown.push_back(mainGame->lastShowTile); };
+    std::vector<TTile*> marked;
+    waitForPlay();
+    // "show" walks the unmet clues in reading order, then starts again.
+    for (int i = 0; i < 3; ++i)
+        player.moveTo(kShowX, kShowY).wait(1).hold(2).wait(1).then(remember);
+
+    // Red is picked at the start: the red block, and a stray red cell.
+    stroke(player, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, fillCell);
+    stroke(player, {{0, 4}}, fillCell);
+    player.moveTo(kOrangeX, kPaletteY).wait(1).tap().wait(1);
+    stroke(player, {{3, 3}, {3, 4}, {4, 4}, {4, 3}}, fillCell);
+    // The X marker marks in orange, the colour in use before it; the right button marks
+    // in the picked colour itself.
+    player.moveTo(kXMarkerX, kPaletteY).wait(1).tap().wait(1);
+    stroke(player, {{2, 2}, {2, 3}}, fillCell);
+    player.moveTo(kRedX, kPaletteY).wait(1).tap().wait(1);
+    stroke(player, {{2, 0}}, fillCell, plat::kRightButton);
+
+    // Every clue is met, but red is painted once too often: the button is offered.
+    player.wait(25).then([&] {
+        EXPECT_EQ(mainGame->state, PlayState::Play);
+        EXPECT_EQ(mainGame->butA, 1);
+    });
+    player.moveTo(kWrongCellsX, kWrongCellsY).wait(1).tap().wait(1);
+    player.then([&] {
+        marked = mainGame->badTiles;
+        EXPECT_FALSE(mainGame->dovodActionType);  // the hint button beneath stays unused
+    });
+    // Taking the stray's paint off wins.
+    stroke(player, {{0, 4}}, fillCell);
+    continueFromSummary();
+
+    EXPECT_EQ(play(), "NEXT-LEVEL");
+
+    EXPECT_EQ(shown, (std::vector<const TTile*>{redClue, orangeClue, redClue}));
+    EXPECT_EQ(marked, (std::vector<TTile*>{level.fillCell(0, 4)}));
+    for (const auto& button : level.hints) EXPECT_TRUE(button->loaded());
+    EXPECT_TRUE(hasX(level.fillCell(2, 2), 3));
+    EXPECT_TRUE(hasX(level.fillCell(2, 3), 3));
+    EXPECT_TRUE(hasX(level.fillCell(2, 0), 2));
+    EXPECT_EQ(level.fillCell(0, 4)->putColor, nullptr);
+    EXPECT_TRUE(redClue->isDone());
+    EXPECT_TRUE(orangeClue->isDone());
+}
+
+TEST_F(FillPlay, ShowDoesNothingOnceEveryClueIsMet) {
+    TLevel& level = startLevel("fill_corners.lvl");
+    waitForPlay();
+    stroke(player, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, fillCell);
+    stroke(player, {{0, 4}}, fillCell);  // a stray keeps the level from being won
+    player.moveTo(kOrangeX, kPaletteY).wait(1).tap().wait(1);
+    stroke(player, {{3, 3}, {3, 4}, {4, 4}, {4, 3}}, fillCell);
+    player.moveTo(kShowX, kShowY).wait(1).hold(2).wait(1);
+    player.then([] { mainGame->_exit = 1; });
+
+    play();
+
+    EXPECT_EQ(mainGame->lastShowTile, nullptr);
+    for (auto& row : level.tile) {
+        for (auto& cell : row) EXPECT_EQ(cell->dShowMeAlpha, 0);
+    }
+}
+
+}  // namespace
+}  // namespace gametest

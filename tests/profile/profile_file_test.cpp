@@ -1,0 +1,283 @@
+// The profile's save folder: the files as written, reading them back, and what reading
+// mends in old or damaged folders.
+
+#include "datafiles/rcm.h"
+#include "platform/files.h"
+#include "profile_fixture.h"
+
+namespace profiletest {
+namespace {
+
+class ProfileFileTest : public ProfileTest {
+protected:
+    /// BOB halfway through the first Picross stage, the Fill tutorial ahead of him.
+    TProfile& makeBob() {
+        TProfile& bob = newProfile("BOB");
+        playLevel(bob, 1, 2);
+        bob.levelPicross->score = 40;
+        bob.QUEST_GetLevelData(1, 1)->played = true;
+        bob.QUEST_GetLevelData(1, 1)->unlocked = true;
+        bob.QUEST_GetLevelData(1, 2)->unlocked = true;
+        bob.QUEST_UnlockShowDone(1);
+        bob.QUEST_MarkStoryRead(1);
+        bob.SetActScreen("STAGE-SCREEN");
+        bob.actStageId_Fill = 0;
+        bob.tool = 1;
+        bob.CurrMusic = 3;
+        bob.lekcjeTutoriala = {"F1-PAINT", kSpecialTip};
+        return bob;
+    }
+
+    std::string bobFolder() const { return folderOf("66_79_66"); }
+
+    /// Changes one value of BOB's saved profile file.
+    void editSaved(const std::string& key, const std::string& value) {
+        const std::string path = bobFolder() + "/profile.dat";
+        auto file = loadRCMFile(path);
+        file->setString(key, value, 0);
+        file->save(path);
+    }
+
+    std::unique_ptr<TProfile> loadBob() { return loadProfile(bobFolder() + "/profile.dat"); }
+};
+
+TEST_F(ProfileFileTest, SavedFolderHoldsTheProfileFileAndTheLevelInProgress) {
+    ASSERT_TRUE(makeBob().Save());
+    EXPECT_EQ(rig::ReadFile(bobFolder() + "/profile.dat"),
+              rig::ReadFile(rig::TestData("profile/saved/bob-profile.dat")));
+    const auto level = LoadLevel(bobFolder() + "/levelPicross.lvl", 0);
+    EXPECT_EQ(label(level.get()), 112);
+    EXPECT_EQ(level->score, 40);
+    EXPECT_FALSE(plat::Exists(bobFolder() + "/levelFill.lvl"));
+}
+
+TEST_F(ProfileFileTest, ReadingBackGivesTheSameProfile) {
+    TProfile& bob = makeBob();
+    bob.tryb = kTrybFill;
+    bob.QUEST_StartNewFill();
+    bob.QUEST_GetLevelData(0, 1)->played = true;
+    bob.QUEST_UnlockShowDone(4);  // a record without levels
+    bob.trybPicrossEnd = true;
+    bob.SetActScreen("MAIN-GAME");
+    ASSERT_TRUE(bob.Save());
+
+    const auto back = loadBob();
+    EXPECT_EQ(back->name, "BOB");
+    EXPECT_EQ(back->tryb, kTrybFill);
+    EXPECT_EQ(back->gameType, "NORMAL");
+    EXPECT_EQ(back->actStageId_Picross, 1);
+    EXPECT_EQ(back->actLevelId_Picross, 2);
+    EXPECT_EQ(back->actStageId_Fill, 0);
+    EXPECT_EQ(back->actLevelId_Fill, 1);
+    EXPECT_TRUE(back->trybPicrossEnd);
+    EXPECT_FALSE(back->trybFillEnd);
+    EXPECT_EQ(back->screenPicross, "STAGE-SCREEN");
+    EXPECT_EQ(back->screenFill, "MAIN-GAME");
+    EXPECT_EQ(back->tool, 0);  // the new run reset it
+    EXPECT_EQ(back->CurrMusic, 3);
+    EXPECT_EQ(back->lekcjeTutoriala, bob.lekcjeTutoriala);
+    EXPECT_EQ(label(back->levelPicross.get()), 112);
+    EXPECT_EQ(back->levelPicross->score, 40);
+    EXPECT_EQ(label(back->levelFill.get()), 21);
+
+    const auto sameRecords = [](const std::vector<TProfileStage>& a,
+                                const std::vector<TProfileStage>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].id != b[i].id || a[i].played != b[i].played ||
+                a[i].unlocked != b[i].unlocked || a[i].unlockShowed != b[i].unlockShowed ||
+                a[i].storyRead != b[i].storyRead || a[i].levels.size() != b[i].levels.size()) {
+                return false;
+            }
+            for (std::size_t j = 0; j < a[i].levels.size(); ++j) {
+                const TProfileLevel &x = a[i].levels[j], &y = b[i].levels[j];
+                if (x.id != y.id || x.played != y.played || x.unlocked != y.unlocked) return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(sameRecords(back->stagesPicross, bob.stagesPicross));
+    EXPECT_TRUE(sameRecords(back->stagesFill, bob.stagesFill));
+    EXPECT_EQ(back->stagesFill.size(), 2u);
+}
+
+TEST_F(ProfileFileTest, NameOutsideLatin1IsWrittenAsUtf16AndComesBack) {
+    TProfile& zaneta = newProfile("Żaneta 李");
+    ASSERT_TRUE(zaneta.Save());
+    const std::string path = folderOf(zaneta.GetId()) + "/profile.dat";
+    EXPECT_EQ(zaneta.GetId(), "379_97_110_101_116_97_32_26446");
+    EXPECT_EQ(rig::ReadFile(path).substr(0, 2), "\xFF\xFE");
+    EXPECT_EQ(loadProfile(path)->name, "Żaneta 李");
+}
+
+TEST_F(ProfileFileTest, ModeWithoutALevelInProgressLeavesNoLevelFile) {
+    TProfile& bob = makeBob();
+    ASSERT_TRUE(bob.Save());
+    ASSERT_TRUE(plat::Exists(bobFolder() + "/levelPicross.lvl"));
+
+    // A new BOB after the old one was deleted must not inherit the old board.
+    profileManager->profiles.clear();
+    TProfile& newBob = newProfile("BOB");
+    ASSERT_TRUE(newBob.Save());
+    EXPECT_FALSE(plat::Exists(bobFolder() + "/levelPicross.lvl"));
+    EXPECT_FALSE(loadBob()->QUEST_CanContinue());
+}
+
+TEST_F(ProfileFileTest, FinishedCampaignContinuesOnTheMap) {
+    TProfile& bob = makeBob();
+    bob.Save();
+    playLevel(bob, 2, 2);
+    EXPECT_EQ(win(bob), "OUTRO");
+    ASSERT_TRUE(bob.Save());
+    EXPECT_FALSE(plat::Exists(bobFolder() + "/levelPicross.lvl"));
+
+    const auto back = loadBob();
+    EXPECT_EQ(back->levelPicross, nullptr);
+    EXPECT_TRUE(back->QUEST_CanContinue());
+    EXPECT_EQ(back->GetActScreen(), "MAP-SCREEN");
+}
+
+TEST_F(ProfileFileTest, TipsComeBackInOrderWithoutThoseTheScriptLost) {
+    TProfile& bob = makeBob();
+    bob.lekcjeTutoriala = {"P2-ROWS", "OLD-TIP", "hint-button", "P1-UNCOVER"};
+    ASSERT_TRUE(bob.Save());
+    EXPECT_EQ(loadBob()->lekcjeTutoriala,
+              (std::vector<std::string>{"P2-ROWS", "HINT-BUTTON", "P1-UNCOVER"}));
+}
+
+TEST_F(ProfileFileTest, OldFileReadsMissingKeysAsZeroAndTheMusicInAnyCase) {
+    rig::WriteFile(bobFolder() + "/profile.dat",
+                   "profile {\n"
+                   "\tDATA {\n"
+                   "\t\tname = \"BOB\"\n"
+                   "\t\ttryb = 1\n"
+                   "\t\tactLevelId_Picross = 3\n"
+                   "\t\tactStageId_Picross = 1\n"
+                   "\t\tMUSIC = 4\n"
+                   "\t}\n"
+                   "\tstagesPicross {\n"
+                   "\t\ti = 2\n"
+                   "\t\tstage1 {\n"
+                   "\t\t\tid = 1\n"
+                   "\t\t\tlevels = 1\n"
+                   "\t\t\tlevel1 = 3, 1\n"
+                   "\t\t}\n"
+                   "\t}\n"
+                   "}\n");
+    const auto bob = loadBob();
+    EXPECT_EQ(bob->name, "BOB");
+    EXPECT_EQ(bob->CurrMusic, 4);
+    EXPECT_EQ(bob->gameType, "NORMAL");  // written before there was another variant
+    EXPECT_EQ(bob->tool, 0);
+    ASSERT_EQ(bob->stagesPicross.size(), 2u);  // the count rules: the second has id 0
+    EXPECT_EQ(bob->stagesPicross[1].id, 0);
+    ASSERT_EQ(bob->stagesPicross[0].levels.size(), 1u);
+    EXPECT_EQ(bob->stagesPicross[0].levels[0].id, 3);
+    EXPECT_TRUE(bob->stagesPicross[0].levels[0].played);
+    EXPECT_FALSE(bob->stagesPicross[0].levels[0].unlocked);
+    // With progress and no level in progress the current level is loaded, so the run can
+    // be continued; the Fill campaign, never played, only gets a position that exists.
+    EXPECT_EQ(bob->actLevelId_Picross, 3);
+    EXPECT_EQ(label(bob->levelPicross.get()), 113);
+    EXPECT_TRUE(bob->QUEST_CanContinue());
+    EXPECT_EQ(bob->actStageId_Fill, 1);
+    EXPECT_EQ(bob->actLevelId_Fill, 1);
+    EXPECT_EQ(bob->levelFill, nullptr);
+    EXPECT_EQ(bob->screenFill, "");
+}
+
+TEST_F(ProfileFileTest, DamagedCountsDoNotHoldUpTheStart) {
+    rig::WriteFile(bobFolder() + "/profile.dat",
+                   "profile {\n\tdata {\n\t\tname = \"BOB\"\n\t}\n"
+                   "\tstagesPicross {\n\t\ti = 2000000000\n"
+                   "\t\tstage1 {\n\t\t\tlevels = 2000000000\n\t\t}\n\t}\n"
+                   "\ttutorial {\n\t\ti = 2000000000\n\t}\n}\n");
+    const auto bob = loadBob();
+    EXPECT_EQ(bob->name, "BOB");
+    EXPECT_LE(bob->stagesPicross.size(), 10000u);
+    EXPECT_LE(bob->stagesPicross[0].levels.size(), 10000u);
+    EXPECT_TRUE(bob->lekcjeTutoriala.empty());  // no such tips
+}
+
+// What reading mends: the player's records always stay, and a run that was under way can
+// still be continued.
+struct MendCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> edits;  ///< values of the saved file
+    const char* picrossLevelFile;  ///< new bytes of levelPicross.lvl, "-" none, null kept
+    int stage, level;              ///< the Picross position after reading
+    const char* screen;            ///< the Picross screen after reading
+    int levelLabel;                ///< the Picross level in progress after reading, 0 none
+};
+
+TEST_F(ProfileFileTest, ReadingMendsWhatADamagedFolderBrings) {
+    const std::string fillLevel = rig::ReadFile(bDir + "data/levels/stage1-1.lvl");
+    const std::string stage = "profile::data::actStageId_Picross";
+    const std::string level = "profile::data::actLevelId_Picross";
+    const MendCase cases[] = {
+        {"stage that the campaign lacks", {{stage, "9"}}, nullptr, 1, 1, "MAP-SCREEN", 111},
+        {"level that the stage lacks", {{level, "4"}}, nullptr, 1, 1, "MAP-SCREEN", 111},
+        {"tutorial level that does not exist",
+         {{stage, "0"}, {level, "5"}},
+         nullptr,
+         1,
+         1,
+         "MAP-SCREEN",
+         111},
+        {"empty level file", {}, "", 1, 2, "STAGE-SCREEN", 112},
+        {"Fill level as the Picross level", {}, fillLevel.c_str(), 1, 2, "STAGE-SCREEN", 112},
+        {"missing level file", {}, "-", 1, 2, "STAGE-SCREEN", 112},
+        {"unknown screen", {{"profile::data::screenPicross", "END"}}, nullptr, 1, 2, "", 112},
+    };
+    for (const MendCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        profileManager->profiles.clear();
+        ASSERT_TRUE(makeBob().Save());
+        for (const auto& [key, value] : c.edits) editSaved(key, value);
+        const std::string levelFile = bobFolder() + "/levelPicross.lvl";
+        if (c.picrossLevelFile && std::string(c.picrossLevelFile) == "-") {
+            plat::RemoveFile(levelFile);
+        } else if (c.picrossLevelFile) {
+            rig::WriteFile(levelFile, c.picrossLevelFile);
+        }
+
+        const auto back = loadBob();
+        EXPECT_EQ(back->actStageId_Picross, c.stage);
+        EXPECT_EQ(back->actLevelId_Picross, c.level);
+        EXPECT_EQ(back->screenPicross, c.screen);
+        EXPECT_EQ(label(back->levelPicross.get()), c.levelLabel);
+        EXPECT_TRUE(back->QUEST_CanContinue());
+        EXPECT_TRUE(back->QUEST_LevelPlayed(1, 1));
+        EXPECT_TRUE(back->QUEST_StoryRead(1));
+    }
+}
+
+TEST_F(ProfileFileTest, LevelInProgressIsKeptWhereNothingNeedsMending) {
+    TProfile& bob = makeBob();
+    bob.levelPicross->time = 95;
+    ASSERT_TRUE(bob.Save());
+    const auto back = loadBob();
+    EXPECT_EQ(back->levelPicross->time, 95);
+    EXPECT_EQ(back->levelPicross->score, 40);
+    // The untouched Fill campaign stays untouched.
+    EXPECT_EQ(back->levelFill, nullptr);
+    EXPECT_EQ(back->screenFill, "");
+}
+
+TEST_F(ProfileFileTest, RenamedProfileMovesToANewFolderAndTheOldStays) {
+    TProfile& bob = makeBob();
+    ASSERT_TRUE(bob.Save());
+    bob.name = "ANN";
+    ASSERT_TRUE(bob.Save());
+    EXPECT_TRUE(plat::Exists(folderOf("65_78_78") + "/profile.dat"));
+    EXPECT_TRUE(plat::Exists(bobFolder() + "/profile.dat"));
+}
+
+TEST_F(ProfileFileTest, NamelessProfileIsNotWrittenAmongTheFolders) {
+    TProfile& nobody = newProfile("");
+    EXPECT_FALSE(nobody.Save());
+    EXPECT_FALSE(plat::Exists(profilesFolder() + "/profile.dat"));
+}
+
+}  // namespace
+}  // namespace profiletest
