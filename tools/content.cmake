@@ -15,8 +15,12 @@ file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/c
 set(RESOURCE_OUTPUTS)
 foreach(rel ${CONTENT_FILES})
   set(src ${CMAKE_SOURCE_DIR}/content/${rel})
-  if(rel MATCHES "(^|/)README\\.md$")
-    continue()
+  if(rel MATCHES "(^|/)README\\.md$" OR rel MATCHES "^levels/")
+    continue()  # pictures become levels through the level tool (tools/levels.cmake)
+  endif()
+  if(TESSARIN_LEVEL_LISTS AND rel MATCHES
+     "^(data/stagesA\\.dat|data/stagesNormal\\.dat|txt/en/levelNamesKestrava\\.txt|txt/en/levelNamesDovod\\.txt)$")
+    continue()  # the level tool writes these from the pictures
   endif()
   if(rel MATCHES "\\.png\\.svg$")
     string(REGEX REPLACE "\\.svg$" "" out_rel ${rel})

@@ -10,11 +10,10 @@
 # that a player could not solve without a guess stops the build with its file name and
 # the cells left open.
 #
-# The campaign's level-name lists and the level entries of the stage lists are written
-# under build/levels/ for now. With -DTESSARIN_LEVEL_LISTS=ON they go into the resource
-# folder instead: txt/en/levelNames*.txt, and data/stagesA.dat and stagesNormal.dat merged
-# from the hand-written ones in content/data/ (content.cmake must then stop copying those).
-option(TESSARIN_LEVEL_LISTS "Write the level-name lists and stage lists from the pictures" OFF)
+# The campaign's level-name lists and the stage lists are written into the resource
+# folder (TESSARIN_LEVEL_LISTS, on by default): txt/en/levelNames*.txt, and
+# data/stagesA.dat and stagesNormal.dat merged from the hand-written ones in content/data/,
+# which keep each stage's place on the map and its preview.
 
 file(GLOB LEVEL_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/levels/*.cpp)
 list(REMOVE_ITEM LEVEL_TOOL_SOURCES ${CMAKE_SOURCE_DIR}/tools/levels/main.cpp)
