@@ -9,9 +9,9 @@ std::vector<std::unique_ptr<TImgTexture>> imgTextures;
 
 namespace {
 
-/// A record that can be drawn: a rectangle of an atlas, or a whole image that loaded.
+/// A record that can be drawn: a whole image, or a rectangle of an atlas image, that loaded.
 bool hasPicture(const TImg& img) {
-    return img.tex != nullptr || img.image != nullptr;
+    return img.image != nullptr || (img.tex != nullptr && img.tex->img != nullptr);
 }
 
 /// The rectangle records of a descriptor's lines (the first line is an ignored number).
@@ -111,12 +111,13 @@ void DrawImg(const TImgPtr& img, float x, float y) {
     if (img) img->draw(x, y);
 }
 
+// An atlas whose picture did not decode still lists its rectangles; they have no size.
 float ImgWidth(const TImgPtr& img) {
-    return img ? static_cast<float>(img->w) : 0;
+    return img && hasPicture(*img) ? static_cast<float>(img->w) : 0;
 }
 
 float ImgHeight(const TImgPtr& img) {
-    return img ? static_cast<float>(img->h) : 0;
+    return img && hasPicture(*img) ? static_cast<float>(img->h) : 0;
 }
 
 void SetImgHandle(const TImgPtr& img, int x, int y) {

@@ -128,6 +128,19 @@ TEST_F(Images, WholeImagesCentreTheirHandleAndMissingOnesAreEmpty) {
     EXPECT_FLOAT_EQ(ImgHeight(nullptr), 0);
 }
 
+TEST_F(Images, AnAtlasPictureThatDoesNotDecodeGivesRectanglesOfNoSize) {
+    const std::string dir = rig::MakeTempDir();
+    rig::WriteFile(dir + "/torn.png", "not a picture");
+    rig::WriteFile(dir + "/torn.txt", "1\ngreen\n0\n0\n32\n32\n");
+    const TImgPtr green = LoadImg2(dir + "/torn.png|green", plat::kDefaultImage);
+    ASSERT_TRUE(green);  // the descriptor still names it
+    EXPECT_FLOAT_EQ(ImgWidth(green), 0);
+    EXPECT_FLOAT_EQ(ImgHeight(green), 0);
+    MidHandleImg(green);
+    EXPECT_EQ(green->hx, 0);
+    EXPECT_EQ(drawAndRead([&] { DrawImg(green, 10, 10); }, 12, 12), (guitest::Rgba{0, 0, 0, 255}));
+}
+
 // ---- Fixed-scale images --------------------------------------------------------------
 
 TEST_F(Images, FixedScaleSizes) {
