@@ -18,7 +18,7 @@ foreach(rel ${CONTENT_FILES})
   if(rel MATCHES "(^|/)README\\.md$" OR rel MATCHES "^levels/")
     continue()  # pictures become levels through the level tool (tools/levels.cmake)
   endif()
-  if(TESSARIN_LEVEL_LISTS AND rel MATCHES
+  if(rel MATCHES
      "^(data/stagesA\\.dat|data/stagesNormal\\.dat|txt/en/levelNamesKestrava\\.txt|txt/en/levelNamesDovod\\.txt)$")
     continue()  # the level tool writes these from the pictures
   endif()

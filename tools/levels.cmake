@@ -11,7 +11,7 @@
 # the cells left open.
 #
 # The campaign's level-name lists and the stage lists are written into the resource
-# folder (TESSARIN_LEVEL_LISTS, on by default): txt/en/levelNames*.txt, and
+# folder: txt/en/levelNames*.txt, and
 # data/stagesA.dat and stagesNormal.dat merged from the hand-written ones in content/data/,
 # which keep each stage's place on the map and its preview.
 
@@ -125,23 +125,14 @@ foreach(campaign picross fill)
     list(APPEND LEVEL_SHEETS ${sheet_outputs})
   endforeach()
 
-  if(TESSARIN_LEVEL_LISTS)
-    set(names_out ${RESOURCES_DIR}/${names_file})
-    set(stages_out ${RESOURCES_DIR}/${stage_list})
-    add_custom_command(OUTPUT ${names_out} ${stages_out}
-      COMMAND tessarin-levels lists --names ${names_out}
-        --base ${CMAKE_SOURCE_DIR}/content/${stage_list} --stages ${stages_out} ${summaries}
-      DEPENDS ${summaries} ${CMAKE_SOURCE_DIR}/content/${stage_list} tessarin-levels
-      COMMENT "Listing the ${campaign} levels" VERBATIM)
-    list(APPEND LEVEL_OUTPUTS ${names_out} ${stages_out})
-  else()
-    set(names_out ${LEVELS_DIR}/${names_file})
-    add_custom_command(OUTPUT ${names_out}
-      COMMAND tessarin-levels lists --names ${names_out} ${summaries}
-      DEPENDS ${summaries} tessarin-levels
-      COMMENT "Listing the ${campaign} levels" VERBATIM)
-    list(APPEND LEVEL_OUTPUTS ${names_out})
-  endif()
+  set(names_out ${RESOURCES_DIR}/${names_file})
+  set(stages_out ${RESOURCES_DIR}/${stage_list})
+  add_custom_command(OUTPUT ${names_out} ${stages_out}
+    COMMAND tessarin-levels lists --names ${names_out}
+      --base ${CMAKE_SOURCE_DIR}/content/${stage_list} --stages ${stages_out} ${summaries}
+    DEPENDS ${summaries} ${CMAKE_SOURCE_DIR}/content/${stage_list} tessarin-levels
+    COMMENT "Listing the ${campaign} levels" VERBATIM)
+  list(APPEND LEVEL_OUTPUTS ${names_out} ${stages_out})
 endforeach()
 
 add_custom_target(levels ALL DEPENDS ${LEVEL_OUTPUTS})
