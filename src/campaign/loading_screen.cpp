@@ -15,6 +15,7 @@
 #include "puzzle/palette.h"
 #include "puzzle/tile_catalogue.h"
 #include "sound/global_snd.h"
+#include "tutorial/tutorial.h"
 
 std::unique_ptr<TLoadingScreen> loadingScreen;
 
@@ -166,6 +167,7 @@ void TLoadingScreen::PART5() {
     progress();
     profileManager->setup();
     progressSteps(5);
+    tutorial->setup();
     progress();
     if (options->customCursor == 0) plat::ShowMouse();
 }

@@ -21,6 +21,7 @@
 #include "profile/options.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
+#include "promo/launcher.h"
 #include "sound/global_snd.h"
 
 std::unique_ptr<TMainMenu> mainMenu;
@@ -224,7 +225,10 @@ void TMainMenu::goSettings() {
 }
 
 void TMainMenu::goMore() {
-    if (isLauncherAvailable != 0) return;
+    if (isLauncherAvailable != 0) {
+        ShowLauncher(1);
+        return;
+    }
     dFade = 1;
     wynik = "MORE-GAMES";
 }

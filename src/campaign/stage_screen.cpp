@@ -12,17 +12,13 @@
 #include "game/main_game.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "map/map_screen.h"
 #include "platform/input.h"
 #include "platform/text.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
 #include "puzzle/level.h"
 #include "sound/global_snd.h"
-
-#if __has_include("map/map_screen.h")
-#include "map/map_screen.h"
-#define TESSARIN_STAGE_SCREEN_HAS_MAP 1
-#endif
 
 std::unique_ptr<TStageScreen> stageScreen;
 std::vector<TStoryPart> storyTexts;
@@ -77,48 +73,25 @@ Place placeOf(TProfile* profile) {
 // The map is drawn behind this screen while it fades, and the screen sets the map's fade
 // as it leaves, so that a map running it nested carries on or ends at once.
 
-template <class Map>
-void setUpMap(Map& map) {
-    if constexpr (requires { map.setup(); }) map.setup();
-}
-template <class Map>
-void drawMap(Map& map) {
-    if constexpr (requires { map.draw(); }) map.draw();
-}
-/// Back to the map: it shows at once, with the stages that the player may now see.
-template <class Map>
-void returnToMap(Map& map) {
-    if constexpr (requires { map.noPrepare = 1; }) map.noPrepare = 1;
-    map.fade = map.dFade = 0;
-    if constexpr (requires { map._prepareStages(); }) map._prepareStages();
-}
-/// On to the game: a map running this screen nested ends as soon as it returns.
-template <class Map>
-void closeMapForGame(Map& map) {
-    map.fade = map.dFade = 1;
-    if constexpr (requires { map.noPrepare = 0; }) map.noPrepare = 0;
-}
-
-#ifdef TESSARIN_STAGE_SCREEN_HAS_MAP
 void mapSetup() {
-    if (mapScreen) setUpMap(*mapScreen);
+    if (mapScreen) mapScreen->setup();
 }
 void mapDraw() {
-    if (mapScreen) drawMap(*mapScreen);
+    if (mapScreen) mapScreen->draw();
 }
+/// Back to the map: it shows at once, with the stages that the player may now see.
 void mapReturn() {
-    if (mapScreen) returnToMap(*mapScreen);
+    if (!mapScreen) return;
+    mapScreen->noPrepare = true;
+    mapScreen->fade = mapScreen->dFade = 0;
+    mapScreen->_prepareStages();
 }
+/// On to the game: a map running this screen nested ends as soon as it returns.
 void mapCloseForGame() {
-    if (mapScreen) closeMapForGame(*mapScreen);
+    if (!mapScreen) return;
+    mapScreen->fade = mapScreen->dFade = 1;
+    mapScreen->noPrepare = false;
 }
-#else
-// The story map is not part of the game yet: there is nothing behind the screen to draw.
-void mapSetup() {}
-void mapDraw() {}
-void mapReturn() {}
-void mapCloseForGame() {}
-#endif
 
 }  // namespace
 

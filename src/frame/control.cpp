@@ -6,8 +6,10 @@
 #include "campaign/stage_screen.h"
 #include "frame/program.h"
 #include "game/main_game.h"
+#include "map/map_screen.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
+#include "promo/more_games.h"
 
 std::unique_ptr<TControl> control;
 
@@ -15,6 +17,8 @@ std::string TControl::runScreen(const std::string& screenId) {
     TProfile* profile = profileManager->profile;
     if (screenId == "MAIN-MENU") return mainMenu->mainLoop();
     if (screenId == "MAIN-GAME") return mainGame->mainloop();
+    if (screenId == "MAP-SCREEN") return mapScreen->mainloop();
+    if (screenId == "MORE-GAMES") return moreGames->mainLoop();
     if (screenId == "INTRO") return "MAIN-GAME";
     if (screenId == "OUTRO") return "END-OF-GAME";
     if (screenId == "END-OF-GAME") {

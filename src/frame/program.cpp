@@ -23,6 +23,7 @@
 #include "gui/click_sound.h"
 #include "gui/gui.h"
 #include "gui/img.h"
+#include "map/map_screen.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -32,8 +33,12 @@
 #include "profile/options.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_name.h"
+#include "promo/endpoints.h"
+#include "promo/launcher.h"
+#include "promo/more_games.h"
 #include "promo/newsletter.h"
 #include "sound/global_snd.h"
+#include "tutorial/tutorial.h"
 
 int cheatsOn = 0;
 int isLauncherAvailable = 0;
@@ -59,8 +64,10 @@ void createSingletons() {
     globalSnd = std::make_unique<TGlobalSnd>();
     mainGame = std::make_unique<TMainGame>();
     mainMenu = std::make_unique<TMainMenu>();
+    moreGames = std::make_unique<TMoreGames>();
     levelSummary = std::make_unique<TLevelSummary>();
     levelManager = std::make_unique<TLevelManager>();
+    mapScreen = std::make_unique<TMapScreen>();
     stageScreen = std::make_unique<TStageScreen>();
     loseScreen = std::make_unique<TLoseScreen>();
     pickTryb = std::make_unique<TPickTryb>();
@@ -68,6 +75,7 @@ void createSingletons() {
     outroScreen = std::make_unique<TOutroScreen>();
     popUp = std::make_unique<TPopUp>();
     questContinue = std::make_unique<TQuestContinue>();
+    tutorial = std::make_unique<TTutorial>();
 }
 
 }  // namespace
@@ -93,6 +101,7 @@ void CreateProgram() {
     branding = std::make_unique<TBranding>();
     isLauncherAvailable = plat::Exists(GetBundleResourceURL("", "") + "data/launcher.txt") ? 1 : 0;
     NewsLetterOn = plat::Exists(bDir + "gfx/newsletter") ? 1 : 0;
+    CreateNewsLetter();
     myFolderName = "Tessarin";
     GUI_ChangeDir = 0;
     setWindowTitle();
@@ -112,7 +121,9 @@ void StartProgram() {
     plat::SeedRnd(plat::Millisecs());
     options->loadOptions();
     options->openScreen();
+    InitLauncherAtStart("tessarin", LauncherAddress());
     LoadSideFrames();
+    LauncherAppInitiation();
     branding->setup();
     branding->mainLoop();
     loadingScreen->Setup();

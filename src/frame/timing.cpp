@@ -1,6 +1,7 @@
 #include "frame/timing.h"
 
 #include "platform/clock.h"
+#include "platform/net_http.h"
 #include "platform/system.h"
 
 std::unique_ptr<TDeltaTime> deltaTime;
@@ -38,6 +39,7 @@ int deltaUpdate() {
     deltaTime->Update();
     delta = deltaTime->CurrDelta();
     plat::PollSystem();
+    plat::net::PollTransfers();  // the launcher's downloads move on between frames
     return 0;
 }
 

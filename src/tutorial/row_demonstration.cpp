@@ -1,0 +1,123 @@
+// The row demonstration: the placements of one Picross row, one after another.
+//
+// SHOW-ROW-POSIBILITY row arcs ms filler pattern...: each pattern is shown for ms
+// milliseconds; its digits 1-9 mark the columns darkened. The arcs ("2_AND_1_ROW" or
+// "3_ROW", any case) join the row's clues to their runs during the first three steps;
+// they are drawn at fixed places that fit the tutorial board with the clues "2 1" in
+// row 1 and "3" in row 2. When the last pattern has been shown the queue moves on, or,
+// with nothing after it, the demonstration starts over.
+
+#include "game/main_game.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "tutorial/tutorial_tip.h"
+
+namespace {
+
+constexpr std::size_t kFirstPatternWord = 5;  // word 4 is a filler that nothing reads
+constexpr float kArcRise = 60;  // the control point, above the arc's start
+
+struct Arc {
+    float x1, y1, x2, y2;
+    TRGB colour;
+};
+constexpr TRGB kCyan{0, 255, 255};
+constexpr TRGB kRed{255, 0, 0};
+constexpr int kArcSteps = 3;  // only the first three patterns have arcs
+
+// Row 1 of the tutorial board, "2 1": from the clue 2 and the clue 1 to their runs.
+// The first arc of the third step ends one unit higher than the others.
+const std::array<std::vector<Arc>, kArcSteps> kTwoAndOneRow = {{
+    {{258, 331, 356, 346, kCyan}, {300, 331, 505, 346, kRed}},
+    {{258, 331, 406, 346, kCyan}, {300, 331, 548, 346, kRed}},
+    {{258, 331, 356, 345, kCyan}, {300, 331, 548, 346, kRed}},
+}};
+// Row 2, "3": from the clue to the middle of its run.
+const std::array<std::vector<Arc>, kArcSteps> kThreeRow = {{
+    {{302, 370, 400, 386, kRed}},
+    {{302, 370, 450, 386, kRed}},
+    {{302, 370, 500, 386, kRed}},
+}};
+
+void drawArcs(const std::array<std::vector<Arc>, kArcSteps>& set, int step) {
+    if (!mainGame || step < 0 || step >= kArcSteps) return;
+    for (const Arc& arc : set[step]) {
+        mainGame->_drawSpecArrow(arc.x1, arc.y1, arc.x2, arc.y2, (arc.x1 + arc.x2) / 2,
+                                 arc.y1 - kArcRise, arc.colour);
+    }
+}
+
+bool marksColumn(char c) {
+    return c >= '1' && c <= '9';
+}
+
+}  // namespace
+
+void TPosibility::reset() {
+    time = plat::Millisecs() + interwal;
+}
+
+bool TPosibility::update() {
+    if (plat::Millisecs() > time) {
+        reset();  // the next step counts from now, not from the step just due
+        ++actPos;
+    }
+    return actPos >= static_cast<int>(pos.size());
+}
+
+void TPosibility::draw() const {
+    if (actPos < 0 || actPos >= static_cast<int>(pos.size()) || rowOrCol != "ROW") return;
+    const std::string& pattern = pos[actPos];
+    if (const TLevel* level = tutorialPicrossLevel()) {
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            const TATile* cell = level->picrossCell(n, static_cast<int>(i));
+            // A lit cell stays clear: it is the one the tip talks about.
+            if (cell && marksColumn(pattern[i]) && cell->lightUPa == 0) cell->drawPosibility();
+        }
+    }
+    if (!pattern.empty()) drawArrows();
+}
+
+void TPosibility::drawArrows() const {
+    if (arrowTyp == "2_AND_1_ROW") draw_2_and_1_row();
+    if (arrowTyp == "3_ROW") draw_3_row();
+}
+
+void TPosibility::draw_2_and_1_row() const {
+    drawArcs(kTwoAndOneRow, actPos);
+}
+
+void TPosibility::draw_3_row() const {
+    drawArcs(kThreeRow, actPos);
+}
+
+void TTutorialTip::compileRowPosibility(const TTipCommand& words) {
+    std::vector<std::string> patterns;
+    if (words.size() > kFirstPatternWord) {
+        patterns.assign(words.begin() + kFirstPatternWord, words.end());
+    }
+    createRowPosiblity(tipNumber(words, 1), tipNumber(words, 3), std::move(patterns),
+                       plat::UpperCase(tipWord(words, 2)));
+}
+
+TPosibility& TTutorialTip::createRowPosiblity(int n, int interwal, std::vector<std::string> pos,
+                                              const std::string& arrowTyp) {
+    auto demonstration = std::make_unique<TPosibility>();
+    demonstration->rowOrCol = "ROW";
+    demonstration->n = n;
+    demonstration->interwal = interwal;
+    demonstration->pos = std::move(pos);
+    demonstration->reset();
+    demonstration->actPos = 0;
+    demonstration->arrowTyp = arrowTyp;
+    actPosibility = std::move(demonstration);
+    return *actPosibility;
+}
+
+void TTutorialTip::_updatePosibility(TEkran& screen) {
+    if (!actPosibility || !actPosibility->update()) return;
+    // Every pattern shown: the queue moves on at once, or the same action starts anew.
+    actPosibility.reset();
+    getNextAction(screen);
+    _updateActions(screen);
+}

@@ -1,0 +1,436 @@
+// The shipped tutorial as content: every tip can start, show and end; its text fits the
+// screen left of the side panel; its arrows stay left of the panel (which is drawn over
+// them); its cells are on its level's board; a level's tips form one chain; and every
+// tutorial level can be solved by the reasoning the tips teach, with hints to spend.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "datafiles/txt_file.h"
+#include "frame/folders.h"
+#include "game/main_game.h"
+#include "platform/text.h"
+#include "puzzle/level.h"
+#include "puzzle/palette.h"
+#include "puzzle/tile_catalogue.h"
+#include "rig/game.h"
+#include "rig/rig.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_tip.h"
+
+namespace {
+
+constexpr int kPanelLeft = 844;  // the side panel is drawn over everything right of it
+constexpr int kTextCentre = 420;
+constexpr int kMargin = 16;
+constexpr int kArrowHalf = 40;  // the arrow picture is 64 x 80, centred
+constexpr int kArrowReach = 25;
+
+std::string levelPath(int tryb, int level) {
+    const std::string n = std::to_string(level);
+    return rig::Resources() + (tryb == kTrybPicross ? "data/levelSA/level-tutorial-" + n + ".lvl"
+                                                    : "data/levels/l-tutorial" + n + ".lvl");
+}
+
+class ShippedTutorial : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        rig::BootGame(1024, 768);
+        setupTiles();
+        setupColors();
+        mainGame->setup();
+        tutorial->setup();
+    }
+    static std::vector<TTutorialTip*> tips() {
+        std::vector<TTutorialTip*> all;
+        for (const auto& tip : tutorial->tipsList) all.push_back(tip.get());
+        return all;
+    }
+    static bool has(const std::vector<TTipCommand>& list, const std::string& word) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const TTipCommand& c) { return !c.empty() && c[0] == word; });
+    }
+};
+
+TEST_F(ShippedTutorial, HasTheTipsOfBothKindsAndNoSpecialOnes) {
+    EXPECT_TRUE(tutorial->specialTipsList.empty());
+    std::set<std::string> ids;
+    for (const TTutorialTip* tip : tips()) {
+        EXPECT_TRUE(ids.insert(tip->id).second) << "two tips are called " << tip->id;
+        EXPECT_EQ(tip->screen, "MAIN-GAME") << tip->id;
+        const int levels = tip->tryb == kTrybPicross ? kPicrossTutorialLevels : kFillTutorialLevels;
+        EXPECT_TRUE(tip->numerLevelu >= 1 && tip->numerLevelu <= levels) << tip->id;
+    }
+    for (int tryb : {kTrybPicross, kTrybFill}) {
+        const int levels = tryb == kTrybPicross ? kPicrossTutorialLevels : kFillTutorialLevels;
+        for (int level = 1; level <= levels; ++level) {
+            EXPECT_TRUE(std::any_of(tips().begin(), tips().end(), [&](const TTutorialTip* t) {
+                return t->tryb == tryb && t->numerLevelu == level;
+            })) << "no tip on level " << level << " of kind " << tryb;
+        }
+    }
+}
+
+TEST_F(ShippedTutorial, EveryTipStartsShowsAndEnds) {
+    for (const TTutorialTip* tip : tips()) {
+        SCOPED_TRACE(tip->id);
+        ASSERT_FALSE(tip->conditions.empty());
+        EXPECT_EQ(tip->conditions[0], (TTipCommand{"FADE", "0"}));
+        EXPECT_TRUE(has(tip->allActions, "SHOW-ME"));
+        EXPECT_FALSE(has(tip->allActions, "HIDE-ME"));
+        EXPECT_FALSE(tip->eraseConds.empty());
+        // A click is the only way on when nothing on the board can tell the tip is done.
+        for (const TTipCommand& end : tip->eraseConds) {
+            ASSERT_FALSE(end.empty());
+            static const std::set<std::string> picross = {"ROW-CLEAR", "COL-CLEAR", "CLEARED"};
+            static const std::set<std::string> fill = {"6-DONE", "9-DONE"};
+            const auto& otherKind = tip->tryb == kTrybFill ? picross : fill;
+            EXPECT_EQ(otherKind.count(end[0]), 0u) << end[0];
+        }
+        // A demonstration is the last action: the ones after it would wait for its end.
+        for (std::size_t i = 0; i + 1 < tip->allActions.size(); ++i) {
+            EXPECT_NE(tip->allActions[i][0], "SHOW-ROW-POSIBILITY");
+        }
+    }
+}
+
+TEST_F(ShippedTutorial, TheTipsOfALevelFormOneChain) {
+    // Continue puts a level's finished tips back behind the unfinished ones: only the
+    // chain keeps their order. A chain across levels would wait for good on a tip that a
+    // quick win left pending.
+    const TTutorialTip* previous = nullptr;
+    for (const TTutorialTip* tip : tips()) {
+        SCOPED_TRACE(tip->id);
+        const bool sameLevel = previous && previous->tryb == tip->tryb &&
+                               previous->numerLevelu == tip->numerLevelu;
+        std::vector<std::string> after;
+        for (const TTipCommand& c : tip->conditions) {
+            if (c[0] == "TIP-EXECUTED") after.push_back(tipWord(c, 1));
+        }
+        if (sameLevel) {
+            EXPECT_EQ(after, std::vector<std::string>{previous->id});
+        } else {
+            EXPECT_TRUE(after.empty());
+        }
+        previous = tip;
+    }
+}
+
+TEST_F(ShippedTutorial, TextFitsLeftOfThePanelAndOnTheScreen) {
+    for (const TTutorialTip* tip : tips()) {
+        SCOPED_TRACE(tip->id);
+        ASSERT_FALSE(tip->txts.empty());
+        EXPECT_EQ(tip->txt.find("BEYOND"), std::string::npos);
+        plat::SetImageFont(tip->font);
+        const int lineHeight = plat::TextHeight("") + 2;
+        for (const std::string& line : tip->txts) {
+            const int w = plat::TextWidth(line);
+            EXPECT_GE(kTextCentre - w / 2, kMargin) << line;
+            EXPECT_LE(kTextCentre + w - w / 2, kPanelLeft - kMargin) << line;
+        }
+        const float bandTop = tip->dim.y - 10;
+        const float bandBottom = bandTop + static_cast<float>(tip->txts.size() * lineHeight) + 20;
+        EXPECT_GE(bandTop, 0);
+        EXPECT_LE(bandBottom, 768);
+    }
+}
+
+TEST_F(ShippedTutorial, ArrowsStayLeftOfThePanel) {
+    for (const TTutorialTip* tip : tips()) {
+        for (const TTipCommand& action : tip->allActions) {
+            if (action[0] != "ARROW") continue;
+            SCOPED_TRACE(tip->id + ": " + plat::UpperCase(action[1] + " " + action[2]));
+            const int x = tipNumber(action, 1), y = tipNumber(action, 2), rot = tipNumber(action, 3);
+            // Pointing right, it reaches toward the panel as it swings.
+            const int right = x + kArrowHalf + (rot == 270 ? kArrowReach : 0);
+            EXPECT_LE(right, kPanelLeft + 8);
+            EXPECT_GE(x - kArrowHalf, 0);
+            EXPECT_GE(y - kArrowHalf, 0);
+            EXPECT_LE(y + kArrowHalf, 768);
+        }
+    }
+}
+
+TEST_F(ShippedTutorial, CellsNamedByATipAreOnItsBoard) {
+    static const std::set<std::string> cellWords = {"LIGHT-UP", "SET-ZADANIE", "TURN-OFF", "TURN-ON",
+                                                    "TURN-ON-WITH-LIGHT", "CLEARED"};
+    for (const TTutorialTip* tip : tips()) {
+        SCOPED_TRACE(tip->id);
+        const auto level = LoadLevel(levelPath(tip->tryb, tip->numerLevelu), 0);
+        ASSERT_TRUE(level->hasBoard());
+        std::vector<TTipCommand> commands = tip->allActions;
+        commands.insert(commands.end(), tip->eraseConds.begin(), tip->eraseConds.end());
+        for (const TTipCommand& c : commands) {
+            if (cellWords.count(c[0]) == 0 || tipWord(c, 1) == "ALL") continue;
+            EXPECT_EQ(tip->tryb, kTrybPicross) << c[0];
+            EXPECT_NE(level->picrossCell(tipNumber(c, 1), tipNumber(c, 2)), nullptr)
+                << c[0] << " " << c[1] << " " << tipWord(c, 2);
+        }
+    }
+}
+
+// ---- The levels ---------------------------------------------------------------------
+
+/// The lengths of the runs of picture cells along a line.
+std::vector<int> runsOf(const std::vector<int>& line) {
+    std::vector<int> runs;
+    int n = 0;
+    for (int cell : line) {
+        if (cell) {
+            ++n;
+        } else if (n) {
+            runs.push_back(n);
+            n = 0;
+        }
+    }
+    if (n) runs.push_back(n);
+    return runs;
+}
+
+/// Every placement of the runs along a line of `length` cells.
+void placements(const std::vector<int>& runs, std::size_t first, int from, std::vector<int> line,
+                std::vector<std::vector<int>>& out) {
+    if (first == runs.size()) {
+        out.push_back(line);
+        return;
+    }
+    int rest = 0;
+    for (std::size_t i = first + 1; i < runs.size(); ++i) rest += runs[i] + 1;
+    const int length = static_cast<int>(line.size());
+    for (int start = from; start + runs[first] + rest <= length; ++start) {
+        std::vector<int> placed = line;
+        for (int i = 0; i < runs[first]; ++i) placed[start + i] = 1;
+        placements(runs, first + 1, start + runs[first] + 1, placed, out);
+    }
+}
+
+/// Reasoning about one row or column at a time, again and again: true when it decides
+/// every cell.
+bool picrossFair(const std::vector<std::vector<int>>& board) {
+    const int rows = static_cast<int>(board.size()), cols = static_cast<int>(board[0].size());
+    std::vector<std::vector<int>> known(rows, std::vector<int>(cols, -1));
+    const auto solveLine = [](const std::vector<int>& runs, std::vector<int*> cells) {
+        std::vector<std::vector<int>> all;
+        placements(runs, 0, 0, std::vector<int>(cells.size(), 0), all);
+        bool learnt = false;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (*cells[i] != -1) continue;
+            int agreed = -2;
+            for (const auto& p : all) {
+                bool fits = true;
+                for (std::size_t j = 0; j < cells.size(); ++j) fits &= *cells[j] == -1 || *cells[j] == p[j];
+                if (!fits) continue;
+                agreed = agreed == -2 ? p[i] : (agreed == p[i] ? agreed : -3);
+            }
+            if (agreed >= 0) {
+                *cells[i] = agreed;
+                learnt = true;
+            }
+        }
+        return learnt;
+    };
+    for (bool learnt = true; learnt;) {
+        learnt = false;
+        for (int r = 0; r < rows; ++r) {
+            std::vector<int*> cells;
+            for (int c = 0; c < cols; ++c) cells.push_back(&known[r][c]);
+            learnt |= solveLine(runsOf(board[r]), cells);
+        }
+        for (int c = 0; c < cols; ++c) {
+            std::vector<int> line;
+            std::vector<int*> cells;
+            for (int r = 0; r < rows; ++r) {
+                line.push_back(board[r][c]);
+                cells.push_back(&known[r][c]);
+            }
+            learnt |= solveLine(runsOf(line), cells);
+        }
+    }
+    for (const auto& row : known) {
+        if (std::count(row.begin(), row.end(), -1) != 0) return false;
+    }
+    return true;
+}
+
+/// A Fill board as its player sees it: the clues; and as its file solves it.
+struct FillBoard {
+    struct Clue {
+        int r, c, colour, count;
+    };
+    int rows = 0, cols = 0;
+    std::vector<std::vector<int>> solution;  ///< colour id, 0 for none
+    std::vector<Clue> clues;
+
+    std::vector<std::pair<int, int>> block(int r, int c) const {
+        std::vector<std::pair<int, int>> cells;
+        for (int i = r - 1; i <= r + 1; ++i) {
+            for (int j = c - 1; j <= c + 1; ++j) {
+                if (i >= 0 && j >= 0 && i < rows && j < cols) cells.push_back({i, j});
+            }
+        }
+        return cells;
+    }
+};
+
+/// The reasoning the tips teach: a clue at a time, and two overlapping clues of one
+/// paint together. True when it paints every cell of the picture in its colour.
+bool fillFair(const FillBoard& board) {
+    // What each cell may still be: a set of colour ids, 0 for none. A cell may take a
+    // paint only where a clue of that paint sees it.
+    std::vector<std::vector<std::set<int>>> may(board.rows, std::vector<std::set<int>>(board.cols, {0}));
+    for (const auto& clue : board.clues) {
+        if (clue.colour == kXMarkerId) continue;
+        for (const auto& [r, c] : board.block(clue.r, clue.c)) may[r][c].insert(clue.colour);
+    }
+    for (const auto& clue : board.clues) {
+        if (clue.colour == kXMarkerId) {
+            for (const auto& [r, c] : board.block(clue.r, clue.c)) may[r][c] = {0};
+        } else {
+            std::set<int>& own = may[clue.r][clue.c];
+            std::erase_if(own, [&](int colour) { return colour != 0 && colour != clue.colour; });
+        }
+    }
+    const auto narrow = [&](const std::vector<FillBoard::Clue>& group) {
+        std::vector<std::pair<int, int>> open;
+        for (const auto& clue : group) {
+            for (const auto& cell : board.block(clue.r, clue.c)) {
+                if (may[cell.first][cell.second].size() > 1 &&
+                    std::find(open.begin(), open.end(), cell) == open.end()) {
+                    open.push_back(cell);
+                }
+            }
+        }
+        std::vector<std::set<int>> seen(open.size());
+        std::vector<int> pick(open.size());
+        const auto valueAt = [&](int r, int c) {
+            const auto at = std::find(open.begin(), open.end(), std::pair{r, c});
+            return at == open.end() ? *may[r][c].begin() : pick[at - open.begin()];
+        };
+        std::function<void(std::size_t)> walk = [&](std::size_t i) {
+            if (i == open.size()) {
+                for (const auto& clue : group) {
+                    int n = 0;
+                    for (const auto& [r, c] : board.block(clue.r, clue.c)) n += valueAt(r, c) == clue.colour;
+                    if (n != clue.count) return;
+                }
+                for (std::size_t k = 0; k < open.size(); ++k) seen[k].insert(pick[k]);
+                return;
+            }
+            for (int colour : may[open[i].first][open[i].second]) {
+                pick[i] = colour;
+                walk(i + 1);
+            }
+        };
+        walk(0);
+        bool learnt = false;
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            if (seen[k] != may[open[k].first][open[k].second]) {
+                may[open[k].first][open[k].second] = seen[k];
+                learnt = true;
+            }
+        }
+        return learnt;
+    };
+    std::vector<FillBoard::Clue> painted;
+    for (const auto& clue : board.clues) {
+        if (clue.colour != kXMarkerId) painted.push_back(clue);
+    }
+    for (bool learnt = true; learnt;) {
+        learnt = false;
+        for (const auto& clue : painted) learnt |= narrow({clue});
+        if (learnt) continue;
+        for (std::size_t i = 0; i < painted.size() && !learnt; ++i) {
+            for (std::size_t j = i + 1; j < painted.size() && !learnt; ++j) {
+                const auto& a = painted[i];
+                const auto& b = painted[j];
+                if (std::abs(a.r - b.r) <= 2 && std::abs(a.c - b.c) <= 2) learnt = narrow({a, b});
+            }
+        }
+    }
+    for (int r = 0; r < board.rows; ++r) {
+        for (int c = 0; c < board.cols; ++c) {
+            if (board.solution[r][c] && may[r][c] != std::set<int>{board.solution[r][c]}) return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(ShippedTutorial, KestravaLevelsAreSolvedLineByLine) {
+    for (int n = 1; n <= kPicrossTutorialLevels; ++n) {
+        SCOPED_TRACE("Picross tutorial level " + std::to_string(n));
+        const auto level = LoadLevel(levelPath(kTrybPicross, n), 0);
+        ASSERT_TRUE(level->hasBoard());
+        EXPECT_EQ(level->tryb, kTrybPicross);
+        EXPECT_GT(level->hintsCount, 0);
+        EXPECT_EQ(level->hintsCount, level->maxHintsCount);
+        std::vector<std::vector<int>> board;
+        for (const auto& row : level->atiles) {
+            board.emplace_back();
+            for (const auto& cell : row) board.back().push_back(cell->td ? 1 : 0);
+        }
+        EXPECT_TRUE(picrossFair(board));
+    }
+}
+
+TEST_F(ShippedTutorial, TheRowDemonstrationHasTheBoardItsArcsFit) {
+    for (const TTutorialTip* tip : tips()) {
+        if (!has(tip->allActions, "SHOW-ROW-POSIBILITY")) continue;
+        SCOPED_TRACE(tip->id);
+        const auto level = LoadLevel(levelPath(tip->tryb, tip->numerLevelu), 0);
+        ASSERT_EQ(level->tryb, kTrybPicross);
+        EXPECT_EQ(level->size, 1);
+        ASSERT_EQ(level->rows, 5);
+        ASSERT_EQ(level->cols, 5);
+        const auto runs = [&](int r) {
+            std::vector<int> line;
+            for (const auto& cell : level->atiles[r]) line.push_back(cell->td ? 1 : 0);
+            return runsOf(line);
+        };
+        EXPECT_EQ(runs(1), (std::vector<int>{2, 1}));
+        EXPECT_EQ(runs(2), (std::vector<int>{3}));
+        for (int i = 0; i < 5; ++i) {
+            std::vector<int> column;
+            for (int r = 0; r < 5; ++r) column.push_back(level->atiles[r][i]->td ? 1 : 0);
+            EXPECT_LE(runs(i).size(), 2u) << "row " << i;
+            EXPECT_LE(runsOf(column).size(), 2u) << "column " << i;
+        }
+    }
+}
+
+TEST_F(ShippedTutorial, DovodLevelsAreSolvedFromTheirClues) {
+    for (int n = 1; n <= kFillTutorialLevels; ++n) {
+        SCOPED_TRACE("Fill tutorial level " + std::to_string(n));
+        const auto level = LoadLevel(levelPath(kTrybFill, n), 0);
+        ASSERT_TRUE(level->hasBoard());
+        EXPECT_EQ(level->tryb, kTrybFill);
+        EXPECT_GT(level->hintsCount, 0);
+        EXPECT_EQ(level->hintsCount, level->maxHintsCount);
+        FillBoard board{level->rows, level->cols, {}, {}};
+        for (const auto& row : level->tile) {
+            board.solution.emplace_back();
+            for (const auto& cell : row) {
+                board.solution.back().push_back(cell->color ? cell->color->id : 0);
+                if (!cell->number) continue;
+                board.clues.push_back({cell->r, cell->c, cell->number->id, cell->count});
+                // Every count is right, and no clue stands on a cell of another colour.
+                int counted = 0;
+                for (const auto& [r, c] : board.block(cell->r, cell->c)) {
+                    const TTile* other = level->fillCell(r, c);
+                    counted += cell->number->id == kXMarkerId ? other->color != nullptr
+                                                              : other->color == cell->number;
+                }
+                EXPECT_EQ(counted, cell->count) << "clue at " << cell->r << "," << cell->c;
+                EXPECT_TRUE(!cell->color || cell->color == cell->number) << cell->r << "," << cell->c;
+                EXPECT_EQ(cell->showCount, 1) << "a hidden clue at " << cell->r << "," << cell->c;
+            }
+        }
+        EXPECT_TRUE(fillFair(board));
+    }
+}
+
+}  // namespace
