@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::size_t kFirstPatternWord = 5;  // word 4 is a filler that nothing reads
-constexpr float kArcRise = 60;  // the control point, above the arc's start
+constexpr float kArcRise = 60;                // the control point, above the arc's start
 
 struct Arc {
     float x1, y1, x2, y2;

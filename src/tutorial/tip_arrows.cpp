@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kStep = 0.05f;  // fade and each half of the swing: 20 frames
+constexpr float kStep = 0.05f;     // fade and each half of the swing: 20 frames
 constexpr float kSwingReach = 25;  // units along the arrow's own axis, toward its point
 /// The scale at rest and fully forward: the arrow stretches as it swings.
 constexpr float kRestScaleX = 0.9f, kRestScaleY = 0.7f;

@@ -79,8 +79,8 @@ public:
     int interwal = 0;      ///< ms per pattern ("interval")
     /// The patterns in order; character i stands for column i, a digit 1-9 marks it.
     std::vector<std::string> pos;
-    int time = 0;    ///< clock time of the next step
-    int actPos = 0;  ///< the pattern shown
+    int time = 0;          ///< clock time of the next step
+    int actPos = 0;        ///< the pattern shown
     std::string arrowTyp;  ///< "2_AND_1_ROW" or "3_ROW"; any other draws no arcs
 
 private:
@@ -141,15 +141,15 @@ public:
 
     // ---- From the script ----
 
-    std::string id;      ///< upper case; pending tips are kept and found by it
-    std::string title;   ///< read, never shown
-    std::string txt;     ///< the whole text
+    std::string id;                 ///< upper case; pending tips are kept and found by it
+    std::string title;              ///< read, never shown
+    std::string txt;                ///< the whole text
     std::vector<std::string> txts;  ///< its display lines, split at "#ENTER#"
-    int tryb = 0;        ///< the puzzle kind ("mode"): 1 Picross, 0 Fill
-    std::string screen;  ///< upper case: the screen the tip runs on, "MAIN-GAME"
-    int numerLevelu = 0;  ///< "level number": the tutorial level it belongs to; 0 none
-    int rememberMe = 0;   ///< read, never used
-    plat::ImagePtr img;   ///< read, never drawn
+    int tryb = 0;                   ///< the puzzle kind ("mode"): 1 Picross, 0 Fill
+    std::string screen;             ///< upper case: the screen the tip runs on, "MAIN-GAME"
+    int numerLevelu = 0;            ///< "level number": the tutorial level it belongs to; 0 none
+    int rememberMe = 0;             ///< read, never used
+    plat::ImagePtr img;             ///< read, never drawn
     plat::FontPtr font;
     /// Where the band goes: only y counts, the top of the first line. (-2500, -2500) asks
     /// for an automatic place, which is the default box.

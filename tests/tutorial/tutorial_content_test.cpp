@@ -69,9 +69,10 @@ TEST_F(ShippedTutorial, HasTheTipsOfBothKindsAndNoSpecialOnes) {
     for (int tryb : {kTrybPicross, kTrybFill}) {
         const int levels = tryb == kTrybPicross ? kPicrossTutorialLevels : kFillTutorialLevels;
         for (int level = 1; level <= levels; ++level) {
-            EXPECT_TRUE(std::any_of(tips().begin(), tips().end(), [&](const TTutorialTip* t) {
-                return t->tryb == tryb && t->numerLevelu == level;
-            })) << "no tip on level " << level << " of kind " << tryb;
+            EXPECT_TRUE(std::any_of(
+                tips().begin(), tips().end(),
+                [&](const TTutorialTip* t) { return t->tryb == tryb && t->numerLevelu == level; }))
+                << "no tip on level " << level << " of kind " << tryb;
         }
     }
 }
@@ -106,8 +107,8 @@ TEST_F(ShippedTutorial, TheTipsOfALevelFormOneChain) {
     const TTutorialTip* previous = nullptr;
     for (const TTutorialTip* tip : tips()) {
         SCOPED_TRACE(tip->id);
-        const bool sameLevel = previous && previous->tryb == tip->tryb &&
-                               previous->numerLevelu == tip->numerLevelu;
+        const bool sameLevel =
+            previous && previous->tryb == tip->tryb && previous->numerLevelu == tip->numerLevelu;
         std::vector<std::string> after;
         for (const TTipCommand& c : tip->conditions) {
             if (c[0] == "TIP-EXECUTED") after.push_back(tipWord(c, 1));
@@ -145,7 +146,8 @@ TEST_F(ShippedTutorial, ArrowsStayLeftOfThePanel) {
         for (const TTipCommand& action : tip->allActions) {
             if (action[0] != "ARROW") continue;
             SCOPED_TRACE(tip->id + ": " + plat::UpperCase(action[1] + " " + action[2]));
-            const int x = tipNumber(action, 1), y = tipNumber(action, 2), rot = tipNumber(action, 3);
+            const int x = tipNumber(action, 1), y = tipNumber(action, 2),
+                      rot = tipNumber(action, 3);
             // Pointing right, it reaches toward the panel as it swings.
             const int right = x + kArrowHalf + (rot == 270 ? kArrowReach : 0);
             EXPECT_LE(right, kPanelLeft + 8);
@@ -157,8 +159,8 @@ TEST_F(ShippedTutorial, ArrowsStayLeftOfThePanel) {
 }
 
 TEST_F(ShippedTutorial, CellsNamedByATipAreOnItsBoard) {
-    static const std::set<std::string> cellWords = {"LIGHT-UP", "SET-ZADANIE", "TURN-OFF", "TURN-ON",
-                                                    "TURN-ON-WITH-LIGHT", "CLEARED"};
+    static const std::set<std::string> cellWords = {"LIGHT-UP", "SET-ZADANIE",        "TURN-OFF",
+                                                    "TURN-ON",  "TURN-ON-WITH-LIGHT", "CLEARED"};
     for (const TTutorialTip* tip : tips()) {
         SCOPED_TRACE(tip->id);
         const auto level = LoadLevel(levelPath(tip->tryb, tip->numerLevelu), 0);
@@ -223,7 +225,8 @@ bool picrossFair(const std::vector<std::vector<int>>& board) {
             int agreed = -2;
             for (const auto& p : all) {
                 bool fits = true;
-                for (std::size_t j = 0; j < cells.size(); ++j) fits &= *cells[j] == -1 || *cells[j] == p[j];
+                for (std::size_t j = 0; j < cells.size(); ++j)
+                    fits &= *cells[j] == -1 || *cells[j] == p[j];
                 if (!fits) continue;
                 agreed = agreed == -2 ? p[i] : (agreed == p[i] ? agreed : -3);
             }
@@ -282,7 +285,8 @@ struct FillBoard {
 bool fillFair(const FillBoard& board) {
     // What each cell may still be: a set of colour ids, 0 for none. A cell may take a
     // paint only where a clue of that paint sees it.
-    std::vector<std::vector<std::set<int>>> may(board.rows, std::vector<std::set<int>>(board.cols, {0}));
+    std::vector<std::vector<std::set<int>>> may(board.rows,
+                                                std::vector<std::set<int>>(board.cols, {0}));
     for (const auto& clue : board.clues) {
         if (clue.colour == kXMarkerId) continue;
         for (const auto& [r, c] : board.block(clue.r, clue.c)) may[r][c].insert(clue.colour);
@@ -315,7 +319,8 @@ bool fillFair(const FillBoard& board) {
             if (i == open.size()) {
                 for (const auto& clue : group) {
                     int n = 0;
-                    for (const auto& [r, c] : board.block(clue.r, clue.c)) n += valueAt(r, c) == clue.colour;
+                    for (const auto& [r, c] : board.block(clue.r, clue.c))
+                        n += valueAt(r, c) == clue.colour;
                     if (n != clue.count) return;
                 }
                 for (std::size_t k = 0; k < open.size(); ++k) seen[k].insert(pick[k]);
@@ -354,7 +359,8 @@ bool fillFair(const FillBoard& board) {
     }
     for (int r = 0; r < board.rows; ++r) {
         for (int c = 0; c < board.cols; ++c) {
-            if (board.solution[r][c] && may[r][c] != std::set<int>{board.solution[r][c]}) return false;
+            if (board.solution[r][c] && may[r][c] != std::set<int>{board.solution[r][c]})
+                return false;
         }
     }
     return true;
@@ -425,7 +431,8 @@ TEST_F(ShippedTutorial, DovodLevelsAreSolvedFromTheirClues) {
                                                               : other->color == cell->number;
                 }
                 EXPECT_EQ(counted, cell->count) << "clue at " << cell->r << "," << cell->c;
-                EXPECT_TRUE(!cell->color || cell->color == cell->number) << cell->r << "," << cell->c;
+                EXPECT_TRUE(!cell->color || cell->color == cell->number)
+                    << cell->r << "," << cell->c;
                 EXPECT_EQ(cell->showCount, 1) << "a hidden clue at " << cell->r << "," << cell->c;
             }
         }

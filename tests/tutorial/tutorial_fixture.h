@@ -84,9 +84,9 @@ public:
 
     explicit Pupil(std::map<std::string, Lesson> lessons) : lessons_(std::move(lessons)) {}
 
-    /// Before the tip `id` is done, leaves the level once through the pause menu's
-    /// restart.
-    void restartAt(const std::string& id) { restartAt_.insert(id); }
+    /// When the tip `id` shows, leaves the level once through the pause menu: "restart"
+    /// (and yes to its question) or "mainMenu".
+    void leaveAt(const std::string& id, const std::string& widget) { leaveAt_[id] = widget; }
 
     /// Called once a frame.
     void frame() {
@@ -103,12 +103,15 @@ public:
         const bool playing = mainGame->state == PlayState::Play && mainGame->dFade == 0;
         if (tipReady(tip) && handled_.count(tip->id) == 0 && playing) {
             const std::string id = tip->id;
-            if (restartAt_.erase(id) != 0) {
-                restarts.push_back(id);
+            if (const auto leave = leaveAt_.find(id); leave != leaveAt_.end()) {
+                const std::string widget = leave->second;
+                leaveAt_.erase(leave);
+                left.push_back(id);
                 alone_ = false;
+                handled_.clear();  // a level continued later shows its tips again
                 player.clickWidget([] { return mainGame->gui.get(); }, "pause");
-                player.clickWidget([] { return options->gui.get(); }, "restart");
-                player.clickWidget([] { return popUp->gui.get(); }, "yes");
+                player.clickWidget([] { return options->gui.get(); }, widget);
+                if (widget == "restart") player.clickWidget([] { return popUp->gui.get(); }, "yes");
                 player.waitUntil([] { return tutorial->actTip == nullptr; });  // the level ends
                 return;
             }
@@ -136,8 +139,7 @@ public:
     void clickToGoOn() { player.moveTo(kNowhereX, kNowhereY).wait(1).tap(); }
     void clickAt(float x, float y) { player.moveTo(x, y).wait(2).tap().wait(2); }
     /// Picross: a click on each cell with the button.
-    void clickCells(const std::vector<std::pair<int, int>>& cells,
-                    int button = plat::kLeftButton) {
+    void clickCells(const std::vector<std::pair<int, int>>& cells, int button = plat::kLeftButton) {
         for (const auto& [r, c] : cells) {
             player.moveTo(picrossAt(r, c)).wait(1).tap(button);
         }
@@ -145,24 +147,22 @@ public:
     /// A drag over the cells with the button held (Picross and Fill alike).
     void drag(const std::vector<std::pair<int, int>>& cells, int button = plat::kLeftButton) {
         const bool fill = mainGame->level->tryb == kTrybFill;
-        const auto at = [fill](int r, int c) {
-            return fill ? fillAt(r, c)
-                        : picrossAt(r, c);
-        };
+        const auto at = [fill](int r, int c) { return fill ? fillAt(r, c) : picrossAt(r, c); };
         player.moveTo(at(cells.front().first, cells.front().second)).wait(1).press(button);
         for (const auto& [r, c] : cells) player.moveTo(at(r, c)).wait(2);
         player.release(button).wait(2);
     }
     /// Fill: the palette entry n, 0 being the X marker.
     void pickPalette(int n) {
-        clickAt(886.0f + 52.0f * static_cast<float>(n % 3), 280.0f + 52.0f * static_cast<float>(n / 3));
+        clickAt(886.0f + 52.0f * static_cast<float>(n % 3),
+                280.0f + 52.0f * static_cast<float>(n / 3));
     }
     /// From now on the pupil solves the board as the tips have taught.
     void finishAlone() { alone_ = true; }
 
     gametest::Player player;
-    std::vector<std::string> shown;     ///< tips acted on, in order
-    std::vector<std::string> restarts;  ///< tips at which the level was restarted
+    std::vector<std::string> shown;  ///< tips acted on, in order
+    std::vector<std::string> left;   ///< tips at which the level was left
 
 private:
     /// One move toward the solution: the next cell that is still to be decided.
@@ -199,7 +199,7 @@ private:
 
     std::map<std::string, Lesson> lessons_;
     std::set<std::string> handled_;
-    std::set<std::string> restartAt_;
+    std::map<std::string, std::string> leaveAt_;
     std::function<std::string(const std::string&)> shootTo_;
     bool alone_ = false;
 };
@@ -214,7 +214,7 @@ inline std::string playThrough(Pupil& pupil, long frameLimit) {
         pupil.frame();
         if (frame - start > frameLimit && !stuck) {
             stuck = true;
-            plat::headless::SaveFramePng("/tmp/tessarin-tutorial-stuck.png");
+            plat::headless::SaveFramePng("/tmp/tessarin-tutorial-stuck.png");  // to see why
             plat::headless::RequestClose();
         }
     });

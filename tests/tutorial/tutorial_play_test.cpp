@@ -15,10 +15,18 @@ std::map<std::string, Pupil::Lesson> kestravaLessons() {
     return {
         {"K1-WELCOME", [](Pupil& p) { p.clickToGoOn(); }},
         {"K1-CLUES", [](Pupil& p) { p.clickToGoOn(); }},
-        {"K1-UNCOVER", [](Pupil& p) { p.clickCells({{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}); }},
-        {"K1-DRAG", [](Pupil& p) { p.drag({{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}); }},
+        {"K1-UNCOVER",
+         [](Pupil& p) {
+             p.clickCells({{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}});
+         }},
+        {"K1-DRAG",
+         [](Pupil& p) {
+             p.drag({{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}});
+         }},
         {"K1-BREAK",
-         [](Pupil& p) { p.drag({{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}}, plat::kRightButton); }},
+         [](Pupil& p) {
+             p.drag({{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}}, plat::kRightButton);
+         }},
         {"K1-ALONE", [](Pupil& p) { p.finishAlone(); }},
         {"K2-TWO-RUNS", [](Pupil& p) { p.clickToGoOn(); }},
         {"K2-THREE-WAYS",
@@ -26,15 +34,24 @@ std::map<std::string, Pupil::Lesson> kestravaLessons() {
              p.player.wait(200);  // the three ways, once over
              p.clickToGoOn();
          }},
-        {"K2-OVERLAP", [](Pupil& p) { p.clickCells({{1, 1}}); }},
-        {"K2-THREE", [](Pupil& p) { p.clickCells({{2, 2}}); }},
+        {"K2-OVERLAP",
+         [](Pupil& p) {
+             p.clickCells({{1, 1}});
+         }},
+        {"K2-THREE",
+         [](Pupil& p) {
+             p.clickCells({{2, 2}});
+         }},
         {"K2-ALONE", [](Pupil& p) { p.finishAlone(); }},
         {"K3-ROWS",
          [](Pupil& p) {
              p.drag({{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}});
              p.drag({{2, 4}, {2, 3}, {2, 2}, {2, 1}, {2, 0}});
          }},
-        {"K3-MISTAKE", [](Pupil& p) { p.clickCells({{4, 0}}); }},
+        {"K3-MISTAKE",
+         [](Pupil& p) {
+             p.clickCells({{4, 0}});
+         }},
         {"K3-MISTAKES", [](Pupil& p) { p.clickToGoOn(); }},
         {"K3-TICK",
          [](Pupil& p) {
@@ -55,7 +72,8 @@ std::map<std::string, Pupil::Lesson> dovodLessons() {
     const auto block = [](int r0, int c0, int rows, int cols) {
         Cells cells;
         for (int r = r0; r < r0 + rows; ++r) {
-            for (int c = 0; c < cols; ++c) cells.push_back({r, (r - r0) % 2 ? c0 + cols - 1 - c : c0 + c});
+            for (int c = 0; c < cols; ++c)
+                cells.push_back({r, (r - r0) % 2 ? c0 + cols - 1 - c : c0 + c});
         }
         return cells;
     };
@@ -74,7 +92,10 @@ std::map<std::string, Pupil::Lesson> dovodLessons() {
              p.drag({{2, 0}, {2, 1}, {2, 2}}, plat::kRightButton);
              p.clickToGoOn();
          }},
-        {"D4-MIDDLE", [](Pupil& p) { p.drag({{1, 0}, {1, 1}, {1, 2}}); }},
+        {"D4-MIDDLE",
+         [](Pupil& p) {
+             p.drag({{1, 0}, {1, 1}, {1, 2}});
+         }},
         {"D4-ALONE", [](Pupil& p) { p.finishAlone(); }},
         {"D5-COLOURS", [](Pupil& p) { p.clickToGoOn(); }},
         {"D5-RED", [block](Pupil& p) { p.drag(block(0, 0, 3, 3)); }},
@@ -125,8 +146,8 @@ TEST_P(TutorialPlay, EveryTipShowsInOrderAndTheTutorialEndsOnTheMap) {
     EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
     EXPECT_EQ(pupil.shown, tipIdsOf(GetParam().tryb));
     EXPECT_FALSE(anyTipOfThisKindPending());
-    const int stage = GetParam().tryb == kTrybPicross ? profile().actStageId_Picross
-                                                      : profile().actStageId_Fill;
+    const int stage =
+        GetParam().tryb == kTrybPicross ? profile().actStageId_Picross : profile().actStageId_Fill;
     EXPECT_EQ(stage, 1);
 }
 
@@ -140,12 +161,34 @@ TEST_P(TutorialPlay, ARestartInTheMiddleOfEachLevelLeavesNoTipStuck) {
             if (tip->tryb == GetParam().tryb && tip->numerLevelu == level) ids.push_back(tip->id);
         }
         ASSERT_GE(ids.size(), 2u) << "level " << level;
-        pupil.restartAt(ids[ids.size() / 2]);
+        pupil.leaveAt(ids[ids.size() / 2], "restart");
         restartedAt.push_back(ids[ids.size() / 2]);
     }
     startRun();
     EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
-    EXPECT_EQ(pupil.restarts, restartedAt);
+    EXPECT_EQ(pupil.left, restartedAt);
+    EXPECT_EQ(pupil.shown, tipIdsOf(GetParam().tryb));
+    EXPECT_FALSE(anyTipOfThisKindPending());
+}
+
+TEST_P(TutorialPlay, AContinuedTutorialLevelShowsAllItsTipsAgainInOrder) {
+    // Left for the title screen in the middle of level 1, then continued.
+    std::vector<std::string> levelOne;
+    for (const auto& tip : tutorial->tipsList) {
+        if (tip->tryb == GetParam().tryb && tip->numerLevelu == 1) levelOne.push_back(tip->id);
+    }
+    Pupil pupil(GetParam().lessons());
+    const std::string leftAt = levelOne[levelOne.size() / 2];
+    pupil.leaveAt(leftAt, "mainMenu");
+    startRun();
+    ASSERT_EQ(playThrough(pupil, kFrameLimit), "MAIN-MENU");
+    const std::vector<std::string> before = pupil.shown;
+    pupil.shown.clear();
+    ASSERT_EQ(profile().QUEST_Continue(), "MAIN-GAME");
+    EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
+
+    EXPECT_EQ(before,
+              std::vector<std::string>(levelOne.begin(), levelOne.begin() + levelOne.size() / 2));
     EXPECT_EQ(pupil.shown, tipIdsOf(GetParam().tryb));
     EXPECT_FALSE(anyTipOfThisKindPending());
 }
