@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "campaign/menu_script.h"
 #include "campaign/main_menu.h"
+#include "campaign/menu_script.h"
 #include "frame/folders.h"
 #include "frame/program.h"
 #include "platform/files.h"
