@@ -66,11 +66,12 @@ TEST_F(ShippedTutorial, HasTheTipsOfBothKindsAndNoSpecialOnes) {
         const int levels = tip->tryb == kTrybPicross ? kPicrossTutorialLevels : kFillTutorialLevels;
         EXPECT_TRUE(tip->numerLevelu >= 1 && tip->numerLevelu <= levels) << tip->id;
     }
+    const std::vector<TTutorialTip*> all = tips();
     for (int tryb : {kTrybPicross, kTrybFill}) {
         const int levels = tryb == kTrybPicross ? kPicrossTutorialLevels : kFillTutorialLevels;
         for (int level = 1; level <= levels; ++level) {
             EXPECT_TRUE(std::any_of(
-                tips().begin(), tips().end(),
+                all.begin(), all.end(),
                 [&](const TTutorialTip* t) { return t->tryb == tryb && t->numerLevelu == level; }))
                 << "no tip on level " << level << " of kind " << tryb;
         }
