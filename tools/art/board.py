@@ -16,7 +16,7 @@ import math
 import os
 import sys
 
-from tilekit import (INK, BRASS, BRASS_DARK, BRASS_LIGHT, svg, lin, rad, blur, rrect, f,
+from tilekit import (main, INK, BRASS, BRASS_DARK, BRASS_LIGHT, svg, lin, rad, blur, rrect, f,
                      lighten, darken, luma, read_table, run)
 
 T = [60, 45, 32, 24, 20]          # cell size in units per size class; the cover sets it
@@ -375,9 +375,4 @@ def pictures():
 
 
 if __name__ == "__main__":
-    if "--write-data" in sys.argv:
-        check_data(write=True)
-        sys.exit(0)
-    if "--out" in sys.argv:
-        check_data(write=False)
-    run(pictures(), "Draws the board pictures.")
+    main(pictures, "Draws the board pictures.", check_data)

@@ -14,7 +14,7 @@ import math
 import os
 import sys
 
-from tilekit import (INK, TEAL, TEAL_LIGHT, BRASS, BRASS_DARK, BRASS_LIGHT, AMBER, svg, lin,
+from tilekit import (main, INK, TEAL, TEAL_LIGHT, BRASS, BRASS_DARK, BRASS_LIGHT, AMBER, svg, lin,
                      rad, blur, rrect, brass_gradient, f, run)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -526,9 +526,4 @@ def pictures():
 
 
 if __name__ == "__main__":
-    if "--write-data" in sys.argv:
-        check_data(write=True)
-        sys.exit(0)
-    if "--out" in sys.argv:
-        check_data(write=False)
-    run(pictures(), "Draws the game screen's pictures around the board.")
+    main(pictures, "Draws the game screen's pictures around the board.", check_data)

@@ -123,6 +123,18 @@ def brass_gradient(id_, horizontal=False):
 
 # --- the command line ------------------------------------------------------------------
 
+def main(pictures, description, check_data):
+    """A generator's command line: --write-data rewrites its data files from its tables;
+    otherwise the pictures are listed or drawn, after checking that the data files agree
+    with the tables whenever something is drawn."""
+    if "--write-data" in sys.argv:
+        check_data(write=True)
+        sys.exit(0)
+    if "--out" in sys.argv:
+        check_data(write=False)
+    run(pictures(), description)
+
+
 def run(pictures, description):
     """pictures: list of (resource path, function returning SVG text)."""
     ap = argparse.ArgumentParser(description=description)
