@@ -14,7 +14,9 @@ constexpr int kFrame = 180;   // the square a picture is drawn in
 constexpr int kCaption = 44;  // room for two lines of text under it
 constexpr int kGap = 16;
 constexpr int kTitle = 48;
-const char* const kGround = "#efe9dc";  // empty cells and the background of Fill pictures
+// Empty cells and the background of Fill pictures, in the dark of the level summary's window,
+// where players see the finished picture.
+const char* const kGround = "#15202b";
 const char* const kPaper = "#2b2622";
 const char* const kInk = "#f3ecdc";
 
@@ -79,15 +81,15 @@ std::string contactSheet(const std::string& title, const std::vector<SheetEntry>
         std::string place = info.tutorial > 0 ? "Tutorial " + std::to_string(info.tutorial)
                                               : std::to_string(i + 1) + ".";
         std::string facts = std::to_string(picture.side) + "x" + std::to_string(picture.side) +
-                            ", effort " + std::to_string(info.effort);
+                            " effort " + std::to_string(info.effort);
         if (picture.campaign == Campaign::Fill) {
-            facts += ", " + std::to_string(info.clues) + " clues";
-            if (info.needsPairs) facts += ", pairs";
+            facts += " clues " + std::to_string(info.clues);
+            if (info.needsPairs) facts += " pairs";
         }
         svg << "<text x=\"" << x0 << "\" y=\"" << y0 + kFrame + 18 << "\" font-size=\"15\" fill=\""
             << kInk << "\">" << escaped(place + " " + info.name) << "</text>\n"
             << "<text x=\"" << x0 << "\" y=\"" << y0 + kFrame + 36
-            << "\" font-size=\"12\" fill=\"#b9ae98\">" << escaped(facts) << "</text>\n";
+            << "\" font-size=\"11\" fill=\"#b9ae98\">" << escaped(facts) << "</text>\n";
     }
     svg << "</svg>\n";
     return svg.str();
