@@ -50,8 +50,16 @@ void InputState::mouseButton(int button, bool down) {
     if (down) {
         ++buttonHits[button];
         buttonSuppressed[button] = false;
+        buttonPressFrame[button] = frames;
+        buttonReleasePending[button] = false;
+        buttonDown[button] = true;
+        return;
     }
-    buttonDown[button] = down;
+    if (buttonDown[button] && buttonPressFrame[button] == frames) {
+        buttonReleasePending[button] = true;
+        return;
+    }
+    buttonDown[button] = false;
 }
 
 void InputState::focusChanged(bool isFocused) {
@@ -69,6 +77,11 @@ void InputState::closeRequested() {
 
 void InputState::framePresented() {
     ++frames;
+    for (int b = 1; b <= 3; ++b) {
+        if (!buttonReleasePending[b]) continue;
+        buttonReleasePending[b] = false;
+        buttonDown[b] = false;
+    }
     for (Key& k : keys) {
         if (k.hits > 0 && frames - k.hitFrame >= kKeyHitLifetimeFrames) k.hits = 0;
     }

@@ -21,7 +21,8 @@ public:
     void minimisedChanged(bool minimised) override;
     void closeRequested() override;
 
-    /// Called once per presented frame: drops key presses that waited two frames.
+    /// Called once per presented frame: drops key presses that waited two frames and lets go
+    /// of buttons whose release came before any frame saw them held.
     void framePresented();
 
     struct Key {
@@ -36,6 +37,10 @@ public:
     std::array<bool, 4> buttonDown{};
     std::array<int, 4> buttonHits{};
     std::array<bool, 4> buttonSuppressed{};  ///< flushed while held: up until pressed again
+    std::array<long, 4> buttonPressFrame{};  ///< presented-frame count at the latest press
+    /// Released before a frame saw the press (a touchpad tap sends both at once): the
+    /// button reads as held until the next frame is presented, so that the tap counts.
+    std::array<bool, 4> buttonReleasePending{};
 
     bool focused = false;
     bool everFocused = false;

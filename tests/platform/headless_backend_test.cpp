@@ -65,6 +65,26 @@ TEST(Headless, APressedKeyIsDownForOnePollAndTwoPressesCountTwice) {
     EXPECT_EQ(plat::GetChar(), 0);
 }
 
+// A touchpad tap sends the press and the release at once: the frame in which both arrive
+// still sees the button held, or a Fill cell tapped this way would not be painted.
+TEST(Headless, AClickWithinOneFrameIsHeldForThatFrameAndALaterReleaseLetsGoAtOnce) {
+    headless::SetButton(plat::kLeftButton, true);
+    headless::SetButton(plat::kLeftButton, false);
+    plat::PollSystem();
+    EXPECT_TRUE(plat::MouseDown(plat::kLeftButton));
+    EXPECT_EQ(plat::MouseHit(plat::kLeftButton), 1);
+    plat::Flip();
+    plat::PollSystem();
+    EXPECT_FALSE(plat::MouseDown(plat::kLeftButton));
+
+    headless::SetButton(plat::kLeftButton, true);
+    plat::PollSystem();
+    plat::Flip();
+    headless::SetButton(plat::kLeftButton, false);
+    plat::PollSystem();
+    EXPECT_FALSE(plat::MouseDown(plat::kLeftButton));
+}
+
 TEST(Headless, AnOpenedDisplayHasTheFocusUntilTheTestTakesItAway) {
     ASSERT_TRUE(plat::OpenDisplay(800, 600, false));
     EXPECT_FALSE(plat::AppSuspended());  // the first poll gives the focus
