@@ -25,6 +25,7 @@ inline constexpr int LeftControl = 162;
 inline constexpr int RightControl = 163;
 inline constexpr int LeftAlt = 164;
 inline constexpr int RightAlt = 165;
+inline constexpr int Tilde = 192;  ///< the key left of 1, ` and ~ on a US keyboard
 inline constexpr int kCount = 256;
 }  // namespace key
 

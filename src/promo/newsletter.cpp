@@ -24,7 +24,7 @@ std::string MyAppName;
 namespace {
 
 constexpr int kSecondMs = 1000;
-constexpr int kOpenNowKey = 192;  // the tilde key, with the developer switch
+constexpr int kOpenNowKey = plat::key::Tilde;  // with the developer switch
 constexpr const char* kMarkerText = "Dont show newsletter in this game";
 
 std::string stateFile() {

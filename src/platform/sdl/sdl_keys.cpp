@@ -18,7 +18,7 @@ constexpr std::pair<SDL_Keycode, int> kNamedKeys[] = {
     {SDLK_RGUI, key::RightSystem},    {SDLK_LSHIFT, key::LeftShift},
     {SDLK_RSHIFT, key::RightShift},   {SDLK_LCTRL, key::LeftControl},
     {SDLK_RCTRL, key::RightControl},  {SDLK_LALT, key::LeftAlt},
-    {SDLK_RALT, key::RightAlt},
+    {SDLK_RALT, key::RightAlt},       {SDLK_BACKQUOTE, key::Tilde},
 };
 
 constexpr int kReplacementChar = 0xFFFD;
