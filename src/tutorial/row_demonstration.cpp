@@ -4,7 +4,8 @@
 // milliseconds; its digits 1-9 mark the columns darkened. The arcs ("2_AND_1_ROW" or
 // "3_ROW", any case) join the row's clues to their runs during the first three steps;
 // they are drawn at fixed places that fit the tutorial board with the clues "2 1" in
-// row 1 and "3" in row 2. When the last pattern has been shown the queue moves on, or,
+// row 1 and "3" in row 2 and one clue at most to a column (two would push the board
+// down, away from the arcs). When the last pattern has been shown the queue moves on, or,
 // with nothing after it, the demonstration starts over.
 
 #include "game/main_game.h"
@@ -17,31 +18,26 @@ namespace {
 constexpr std::size_t kFirstPatternWord = 5;  // word 4 is a filler that nothing reads
 constexpr float kArcRise = 60;                // the control point, above the arc's start
 
-struct Arc {
-    float x1, y1, x2, y2;
-    TRGB colour;
-};
 constexpr TRGB kCyan{0, 255, 255};
 constexpr TRGB kRed{255, 0, 0};
-constexpr int kArcSteps = 3;  // only the first three patterns have arcs
 
 // Row 1 of the tutorial board, "2 1": from the clue 2 and the clue 1 to their runs.
 // The first arc of the third step ends one unit higher than the others.
-const std::array<std::vector<Arc>, kArcSteps> kTwoAndOneRow = {{
+const std::vector<std::vector<TDemonstrationArc>> kTwoAndOneRow = {
     {{258, 331, 356, 346, kCyan}, {300, 331, 505, 346, kRed}},
     {{258, 331, 406, 346, kCyan}, {300, 331, 548, 346, kRed}},
     {{258, 331, 356, 345, kCyan}, {300, 331, 548, 346, kRed}},
-}};
+};
 // Row 2, "3": from the clue to the middle of its run.
-const std::array<std::vector<Arc>, kArcSteps> kThreeRow = {{
+const std::vector<std::vector<TDemonstrationArc>> kThreeRow = {
     {{302, 370, 400, 386, kRed}},
     {{302, 370, 450, 386, kRed}},
     {{302, 370, 500, 386, kRed}},
-}};
+};
 
-void drawArcs(const std::array<std::vector<Arc>, kArcSteps>& set, int step) {
-    if (!mainGame || step < 0 || step >= kArcSteps) return;
-    for (const Arc& arc : set[step]) {
+void drawArcs(const std::vector<std::vector<TDemonstrationArc>>& set, int step) {
+    if (!mainGame || step < 0 || step >= static_cast<int>(set.size())) return;
+    for (const TDemonstrationArc& arc : set[step]) {
         mainGame->_drawSpecArrow(arc.x1, arc.y1, arc.x2, arc.y2, (arc.x1 + arc.x2) / 2,
                                  arc.y1 - kArcRise, arc.colour);
     }
@@ -52,6 +48,13 @@ bool marksColumn(char c) {
 }
 
 }  // namespace
+
+const std::vector<std::vector<TDemonstrationArc>>& demonstrationArcs(const std::string& arcSet) {
+    static const std::vector<std::vector<TDemonstrationArc>> none;
+    if (arcSet == "2_AND_1_ROW") return kTwoAndOneRow;
+    if (arcSet == "3_ROW") return kThreeRow;
+    return none;
+}
 
 void TPosibility::reset() {
     time = plat::Millisecs() + interwal;
@@ -84,11 +87,11 @@ void TPosibility::drawArrows() const {
 }
 
 void TPosibility::draw_2_and_1_row() const {
-    drawArcs(kTwoAndOneRow, actPos);
+    drawArcs(demonstrationArcs("2_AND_1_ROW"), actPos);
 }
 
 void TPosibility::draw_3_row() const {
-    drawArcs(kThreeRow, actPos);
+    drawArcs(demonstrationArcs("3_ROW"), actPos);
 }
 
 void TTutorialTip::compileRowPosibility(const TTipCommand& words) {

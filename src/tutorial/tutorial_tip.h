@@ -60,6 +60,16 @@ public:
     static std::array<plat::ImagePtr, 2> img;
 };
 
+/// One arc of the row demonstration, a curve from a clue (x1, y1) to a cell of its run
+/// (x2, y2) on the screen.
+struct TDemonstrationArc {
+    float x1, y1, x2, y2;
+    TRGB colour;
+};
+/// The arcs of an arc set ("2_AND_1_ROW" or "3_ROW", upper case), one list for each of
+/// the first steps of its demonstration; none for any other word.
+const std::vector<std::vector<TDemonstrationArc>>& demonstrationArcs(const std::string& arcSet);
+
 /// The row demonstration ("possibility"): one row of the Picross board shown as a
 /// sequence of patterns, each held for `interwal` ms; a pattern darkens the cells of its
 /// marked columns, and the first three steps of the two known arc sets draw curved arcs

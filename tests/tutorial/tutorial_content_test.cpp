@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -400,13 +401,57 @@ TEST_F(ShippedTutorial, TheRowDemonstrationHasTheBoardItsArcsFit) {
         };
         EXPECT_EQ(runs(1), (std::vector<int>{2, 1}));
         EXPECT_EQ(runs(2), (std::vector<int>{3}));
+        // Two clues to a row would still fit; two to a column would push the board down.
         for (int i = 0; i < 5; ++i) {
             std::vector<int> column;
             for (int r = 0; r < 5; ++r) column.push_back(level->atiles[r][i]->td ? 1 : 0);
             EXPECT_LE(runs(i).size(), 2u) << "row " << i;
-            EXPECT_LE(runsOf(column).size(), 2u) << "column " << i;
+            EXPECT_LE(runsOf(column).size(), 1u) << "column " << i;
         }
     }
+}
+
+TEST_F(ShippedTutorial, TheDemonstrationArcsLeaveTheirRowsCluesAndLandOnTheirRuns) {
+    int demonstrations = 0;
+    for (const TTutorialTip* tip : tips()) {
+        for (const TTipCommand& action : tip->allActions) {
+            if (action[0] != "SHOW-ROW-POSIBILITY") continue;
+            ++demonstrations;
+            SCOPED_TRACE(tip->id + ": " + tipWord(action, 2));
+            const auto level = LoadLevel(levelPath(tip->tryb, tip->numerLevelu), 0);
+            const int row = tipNumber(action, 1);
+            ASSERT_NE(level->picrossCell(row, 0), nullptr);
+            const float half = level->tileH * level->scale / 2;
+            const float centreY = static_cast<float>(level->picrossCell(row, 0)->y);
+            const float boardLeft = static_cast<float>(level->picrossCell(row, 0)->x) - half;
+            const auto& steps = demonstrationArcs(plat::UpperCase(tipWord(action, 2)));
+            ASSERT_FALSE(steps.empty());
+            for (std::size_t step = 0; step < steps.size(); ++step) {
+                ASSERT_LT(step + 5, action.size()) << "no pattern for step " << step;
+                const std::string& pattern = action[step + 5];
+                // The runs of the pattern, in order: arc k goes to run k.
+                std::vector<std::pair<int, int>> runs;
+                for (int c = 0; c < static_cast<int>(pattern.size()); ++c) {
+                    if (pattern[c] == '0') continue;
+                    if (runs.empty() || runs.back().second != c - 1) runs.push_back({c, c});
+                    runs.back().second = c;
+                }
+                ASSERT_EQ(runs.size(), steps[step].size()) << pattern;
+                for (std::size_t k = 0; k < runs.size(); ++k) {
+                    const TDemonstrationArc& arc = steps[step][k];
+                    const TATile* first = level->picrossCell(row, runs[k].first);
+                    const TATile* last = level->picrossCell(row, runs[k].second);
+                    EXPECT_GT(arc.x2, first->x - half) << pattern << " arc " << k;
+                    EXPECT_LT(arc.x2, last->x + half) << pattern << " arc " << k;
+                    EXPECT_LT(std::abs(arc.y2 - centreY), half) << pattern << " arc " << k;
+                    // It leaves from the clues beside the row, not from the row above.
+                    EXPECT_LT(arc.x1, boardLeft) << pattern << " arc " << k;
+                    EXPECT_LT(std::abs(arc.y1 - centreY), half) << pattern << " arc " << k;
+                }
+            }
+        }
+    }
+    EXPECT_GT(demonstrations, 0);
 }
 
 TEST_F(ShippedTutorial, DovodLevelsAreSolvedFromTheirClues) {

@@ -89,7 +89,8 @@ std::map<std::string, Pupil::Lesson> dovodLessons() {
         {"D4-PAIR", [](Pupil& p) { p.clickToGoOn(); }},
         {"D4-XMARK",
          [](Pupil& p) {
-             p.drag({{2, 0}, {2, 1}, {2, 2}}, plat::kRightButton);
+             p.drag({{2, 0}}, plat::kRightButton);  // the cells beside the 3, not the clue
+             p.drag({{2, 2}}, plat::kRightButton);
              p.clickToGoOn();
          }},
         {"D4-MIDDLE",
