@@ -1,5 +1,6 @@
 #include "campaign/popup.h"
 
+#include "datafiles/split.h"
 #include "datafiles/txt_file.h"
 #include "datafiles/wrap_text.h"
 #include "frame/folders.h"
@@ -7,6 +8,7 @@
 #include "gui/font_cache.h"
 #include "gui/gui.h"
 #include "platform/input.h"
+#include "platform/text.h"
 
 std::unique_ptr<TPopUp> popUp;
 
@@ -20,6 +22,28 @@ constexpr int kTextY = 270;
 constexpr float kTextWidth = 420;
 constexpr int kLineSpacing = 1;
 constexpr int kYellow[] = {255, 206, 34};
+// The text must end above the rule over the buttons.
+constexpr int kTextBottom = 445;
+constexpr int kSmallerSizes[] = {36, 30, 26, 22};
+
+/// True when the text, wrapped into the column as drawSpecText wraps it, in the current
+/// font, has no word wider than the column and ends above the buttons.
+bool fitsTheColumn(const std::string& text) {
+    const int lineHeight = plat::TextHeight("A") + kLineSpacing;
+    std::string line;
+    int lines = 1;
+    for (const std::string& word : rozbijTekst(text + " ", " ")) {
+        if (plat::TextWidth(word) > kTextWidth) return false;
+        if (plat::TextWidth(line + " " + word) <= kTextWidth) {
+            line = line.empty() ? word : line + " " + word;
+            continue;
+        }
+        line = word;
+        ++lines;
+    }
+    return kTextY + lines * lineHeight <= kTextBottom;
+}
+
 }  // namespace
 
 void TPopUp::Setup() {
@@ -27,6 +51,9 @@ void TPopUp::Setup() {
     allreadyLoaded = 1;
     gui = LoadGui(bDir + "gfx/gui/popUp/" + lang + "/popUp.gui");
     _font = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kFontSize);
+    for (const int size : kSmallerSizes) {
+        smallerFonts.push_back(myLoadImageFont(bDir + "gfx/fonts/font.ttf", size));
+    }
     panel = LoadHImage(bDir + "gfx/gui/popUp/panel.png", kArtScale, kArtScale);
     MidHandleHImage(panel);
 }
@@ -94,7 +121,17 @@ void TPopUp::draw() {
     plat::SetColor(kYellow[0], kYellow[1], kYellow[2]);
     plat::SetRotation(0);
     plat::SetBlend(plat::Blend::Alpha);
-    drawSpecText(txt, kTextX, kTextY, kTextWidth, "CENTER", 0, _font, kLineSpacing);
+    drawSpecText(txt, kTextX, kTextY, kTextWidth, "CENTER", 0, _fontFor(txt), kLineSpacing);
+}
+
+plat::FontPtr TPopUp::_fontFor(const std::string& text) const {
+    plat::SetImageFont(_font);
+    if (fitsTheColumn(text)) return _font;
+    for (const plat::FontPtr& smaller : smallerFonts) {
+        plat::SetImageFont(smaller);
+        if (fitsTheColumn(text)) return smaller;
+    }
+    return smallerFonts.empty() ? _font : smallerFonts.back();
 }
 
 int yesOrNo(const std::string& text, TEkran* screen) {

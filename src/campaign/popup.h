@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/screen.h"
 #include "gui/himage.h"
@@ -24,10 +25,16 @@ public:
     /// Runs until the pop-up has faded out; returns 1 for yes ("yes" or Enter), 0 for no
     /// ("no" or Esc). The last answer given before the fade-out has ended counts.
     int mainLoop(const std::string& text, TEkran* screen, int showNo);
+    /// The font the text is drawn in: `_font`, or the largest smaller size in which the
+    /// text fits the panel.
+    plat::FontPtr _fontFor(const std::string& text) const;
 
     TEkran* ekran = nullptr;  ///< drawn behind the pop-up; none draws nothing
     std::string txt;          ///< the question or message
     plat::FontPtr _font;
+    /// Smaller sizes of the same font, largest first, for a text that `_font` cannot fit
+    /// into the panel: a long profile name in a question, say.
+    std::vector<plat::FontPtr> smallerFonts;
     THImagePtr panel;
     int wyn = 0;  ///< the answer; kept from the previous opening until a new one is given
 };

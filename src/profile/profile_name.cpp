@@ -28,6 +28,9 @@ constexpr float kPanelX = 245, kPanelY = 215;
 constexpr float kPromptCentreX = 532, kPromptY = 300;
 constexpr float kEntryCentreX = 520, kEntryY = 380;
 constexpr float kAlreadyY = 430;
+// An entry wider than this is drawn smaller, so that it and the caret after it stay inside
+// the entry's field (x 295 to 755): fifteen wide letters would run over its edge.
+constexpr float kEntryRoom = 400;
 constexpr int kBlinkMs = 500;
 
 /// Characters a name may not hold: the blank and 28 punctuation marks, which would trouble
@@ -222,10 +225,16 @@ void TProfileName::_drawEntry() {
 
     plat::SetImageFont(font);
     const int width = plat::TextWidth(entry);
-    const float left = kEntryCentreX - width / 2;
-    plat::DrawText(entry, left, kEntryY);
+    const float scale = width > kEntryRoom ? kEntryRoom / static_cast<float>(width) : 1.0f;
+    const float left = scale == 1 ? kEntryCentreX - width / 2 : kEntryCentreX - width * scale / 2;
+    // A smaller entry keeps the middle of the field, and its caret shrinks with it.
+    const float top = kEntryY + (1 - scale) * plat::TextHeight("A") / 2;
+    plat::SetScale(scale, scale);
+    plat::DrawText(entry, left, top);
+    plat::SetScale(1, 1);
     if (caretShown) {
-        plat::DrawRect(left + width, kEntryY, plat::TextWidth("A"), plat::TextHeight("A"));
+        plat::DrawRect(left + width * scale, top, plat::TextWidth("A") * scale,
+                       plat::TextHeight("A") * scale);
     }
     if (exists) {
         const std::string& already = profileManager->txtAlready;

@@ -32,6 +32,9 @@ constexpr std::size_t kMostProfiles = 8;  // NEW is offered again past it, on an
 constexpr float kTitleY = 214;
 constexpr float kTitleShadowAlpha = 0.6f;
 constexpr float kTickOffsetX = -15, kTickOffsetY = 18;
+// A name wider than this is drawn smaller, so that it and the tick before it stay inside
+// the panel's well (x 334 to 690): fifteen wide letters would run over its edges.
+constexpr float kNameRoom = 290;
 
 std::string layoutPath() {
     return bDir + "gfx/gui/profileManager/" + lang + "/profileManager.gui";
@@ -137,14 +140,23 @@ void TProfileManager::_drawProfiles() {
     plat::SetImageFont(font);
     float y = kFirstRowY;
     for (const auto& each : profiles) {
-        const float x = 512 - plat::TextWidth(each->name) / 2;
+        const int width = plat::TextWidth(each->name);
+        const float scale = width > kNameRoom ? kNameRoom / static_cast<float>(width) : 1.0f;
+        const float x = scale == 1 ? 512 - width / 2 : 512 - width * scale / 2;
+        // A smaller name keeps the middle of its row.
+        const float top = y + (1 - scale) * plat::TextHeight(each->name) / 2;
+        const auto name = [&] {
+            plat::SetScale(scale, scale);
+            plat::DrawText(each->name, x, top);
+            plat::SetScale(1, 1);
+        };
         plat::SetBlend(plat::Blend::Alpha);
         plat::SetAlpha(alpha);
         plat::SetColor(255, 255, 255);
-        plat::DrawText(each->name, x, y);
+        name();
         if (each.get() == profile) {
             plat::SetColor(250, 100, 0);
-            plat::DrawText(each->name, x, y);
+            name();
             plat::SetColor(255, 255, 255);
             plat::DrawImage(tickImg, x + kTickOffsetX, y + kTickOffsetY);
         }
@@ -152,7 +164,7 @@ void TProfileManager::_drawProfiles() {
             plat::SetBlend(plat::Blend::Light);
             plat::SetAlpha(0.5f * alpha);
             plat::SetColor(250, 0, 0);
-            plat::DrawText(each->name, x, y);
+            name();
         }
         y += kRowStep;
     }

@@ -1,5 +1,6 @@
 // The yes/no pop-up: its answers by widget and key, showInfo without "no", the last
-// answer before the fade-out, and the click that opened it.
+// answer before the fade-out, the click that opened it, and a long question that stays
+// inside the panel.
 
 #include "campaign/popup.h"
 #include "campaign/main_menu.h"
@@ -7,7 +8,9 @@
 #include "dialog_fixture.h"
 #include "frame/folders.h"
 #include "frame/screen.h"
+#include "platform/headless.h"
 #include "platform/input.h"
+#include "platform/text.h"
 
 namespace dialogtest {
 namespace {
@@ -77,6 +80,48 @@ TEST_F(PopUpTest, QuestionOverTheTitleScreen) {
         .key(kShown, plat::key::Escape)
         .start();
     EXPECT_EQ(yesOrNo(question, mainMenu.get()), 0);
+}
+
+/// Which pixels of the last frame hold the pop-up's yellow, row by row from the top.
+std::vector<bool> yellowInk() {
+    const std::vector<std::uint8_t> rgba = plat::headless::FramePixels();
+    std::vector<bool> ink(rgba.size() / 4);
+    for (std::size_t i = 0; i < ink.size(); ++i) {
+        const std::uint8_t* p = &rgba[4 * i];
+        ink[i] = p[0] > 225 && p[1] > 175 && p[1] < 235 && p[2] < 90;
+    }
+    return ink;
+}
+
+TEST_F(PopUpTest, AQuestionWithALongNameStaysInsideThePanel) {
+    // The deletion question names the profile, and a name can be fifteen wide letters.
+    const std::string question =
+        plat::ReplaceAll(readTxtData(loadTxtFile(bDir + "txt/" + lang + "/profileManager.txt"), 10),
+                         "###", std::string(15, 'W'));
+    // The panel's own yellow, from a pop-up with a word in it, is told apart from the text.
+    std::vector<bool> panelInk, questionInk;
+    const std::pair<std::string, std::vector<bool>*> runs[] = {{"Yes?", &panelInk},
+                                                               {question, &questionInk}};
+    for (const auto& [text, ink] : runs) {
+        rig::InputScript s;
+        s.at(kShown, [ink = ink] { *ink = yellowInk(); }).key(kShown, plat::key::Escape).start();
+        yesOrNo(text, nullptr);
+    }
+    ASSERT_EQ(panelInk.size(), std::size_t{1024 * 768});
+    int left = 1024, right = -1, bottom = -1;
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            if (!questionInk[y * 1024 + x] || panelInk[y * 1024 + x]) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, 0) << "no text drawn";
+    // Inside the panel's frame (x 272 to 752), above the rule over the buttons (y 450).
+    EXPECT_GE(left, 280);
+    EXPECT_LE(right, 744);
+    EXPECT_LT(bottom, 446);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The profile name dialog: what typing does to the name, which names it confirms, when it
-// can be cancelled, and what it does with keys typed before it opened.
+// can be cancelled, what it does with keys typed before it opened, and a long entry that
+// stays inside its field.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,33 @@ protected:
         return profileName->mainloop(profileManager.get(), start, "", 0, 0);
     }
 };
+
+TEST_F(ProfileNameTest, FifteenWideLettersAndTheCaretStayInsideTheField) {
+    // The white of the entry and its caret, within the entry field's height.
+    int left = 1024, right = -1;
+    const auto measure = [&] {
+        const std::vector<std::uint8_t> rgba = plat::headless::FramePixels();
+        for (int y = 374; y < 426; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                const std::uint8_t* p = &rgba[4 * (y * 1024 + x)];
+                if (p[0] < 200 || p[1] < 200 || p[2] < 200) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    };
+    rig::InputScript s;
+    // The caret shows in every other half second; one of two frames 30 apart has it.
+    s.at(kShown, measure).at(kShown + 30, measure);
+    giveUp(s);
+    s.start();
+    profileName->editedProf = nullptr;
+    profileName->mainloop(profileManager.get(), std::string(15, 'W'), "", 0, 0);
+    ASSERT_GE(right, 0) << "no entry drawn";
+    // The field runs from x 295 to 755.
+    EXPECT_GE(left, 297);
+    EXPECT_LE(right, 753);
+}
 
 TEST_F(ProfileNameTest, TypingUpperCasesRefusesAndStopsAtFifteen) {
     struct Case {

@@ -1,5 +1,6 @@
 // The profile screen over the options overlay: NEW through the name dialog, RENAME,
-// DELETE after the question, picking a row, the buttons it offers, and OK's save.
+// DELETE after the question, picking a row, the buttons it offers, OK's save, and a long
+// name that stays inside the list.
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,35 @@ TEST_F(ProfileScreenTest, ARowPicksItsProfileAcrossItsWholeWidth) {
     run();
     EXPECT_EQ(profileManager->profile, at(2));
     EXPECT_EQ(loadRCMFile(listFile())->getInt("profiles::pickedProfile"), 3);
+}
+
+TEST_F(ProfileScreenTest, ALongCurrentNameAndItsTickStayInsideTheList) {
+    makeProfiles({"WWWWWWWWWWWWWWW"});
+    // In the first row: the orange of the current name, and the green inside the tick.
+    int nameLeft = 1024, nameRight = -1, tickLeft = 1024;
+    script.at(kShown, [&] {
+        const std::vector<std::uint8_t> rgba = plat::headless::FramePixels();
+        for (int y = 258; y < 292; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                const std::uint8_t* p = &rgba[4 * (y * 1024 + x)];
+                if (p[0] > 200 && p[1] > 60 && p[1] < 140 && p[2] < 40) {
+                    nameLeft = std::min(nameLeft, x);
+                    nameRight = std::max(nameRight, x);
+                }
+                if (p[0] < 60 && p[1] > 70 && p[1] < 100 && p[2] > 55 && p[2] < 85) {
+                    tickLeft = std::min(tickLeft, x);
+                }
+            }
+        }
+    });
+    script.click(kShown, kOk);
+    run();
+    ASSERT_GE(nameRight, 0) << "no current name drawn";
+    // The list's dark well runs from x 334 to 690.
+    EXPECT_GE(nameLeft, 336);
+    EXPECT_LE(nameRight, 688);
+    ASSERT_LT(tickLeft, 1024) << "no tick drawn";
+    EXPECT_GE(tickLeft, 336);
 }
 
 TEST_F(ProfileScreenTest, OffersDeleteWithTwoAndNewBelowEight) {

@@ -388,7 +388,8 @@ parchment below.""", 13)
 
 def profile_panel():
     """404 x 466 units at (310, 200): a navy band for the title (y 214), a dark well for
-    eight rows of names (y 260-516) and room for the buttons below."""
+    eight rows of names (y 260-516), banded every other row, and room for the buttons
+    below."""
     w, h = 404, 466
     defs = defs_common(17)
     body = [panel_body(2, 2, w - 4, h - 4, 20),
@@ -397,9 +398,10 @@ def profile_panel():
             stud(24, 30, 4), stud(w - 24, 30, 4),
             f'<rect x="22" y="{58 - 2}" width="{w - 44}" height="{274 + 4}" rx="10" fill="{INK}"/>',
             f'<rect x="24" y="58" width="{w - 48}" height="274" rx="9" fill="url(#well)"/>']
-    for k in range(1, 8):  # faint lines between the rows
-        y = 60 + 32 * k - 4
-        body.append(f'<rect x="44" y="{y}" width="{w - 88}" height="0.8" fill="#7fb3ad" fill-opacity="0.12"/>')
+    # Every other row a faint band; lines between the rows would cross the accents of
+    # letters such as Ż, Ó or Ç.
+    for k in range(1, 8, 2):
+        body.append(f'<rect x="32" y="{58 + 32 * k}" width="{w - 64}" height="32" rx="5" fill="#7fb3ad" fill-opacity="0.07"/>')
     body += [stud(24, h - 24, 4), stud(w - 24, h - 24, 4)]
     return svg_doc(w, h, "The profile screen's panel, drawn at half size at (310, 200).", "\n".join(body), defs)
 
