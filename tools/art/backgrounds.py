@@ -45,7 +45,7 @@ the hills toward the foreground; the middle is soft meadow.""")
     sd, sb = sun(210, 120, 34, 260)
     svg.d(sd)
     svg.group("sun", [sb])
-    svg.group("clouds", clouds(rng, [(120, 70, 170, 36), (470, 58, 220, 34), (690, 110, 150, 28),
+    svg.group("clouds", clouds(rng, [(120, 70, 170, 36), (770, 150, 150, 26), (690, 110, 150, 28),
                                      (900, 62, 190, 36), (330, 150, 110, 20)]))
     far, _ = ridge(rng, -20, W + 20, 318, [(10, 260), (6, 120)], bottom=H,
                    peaks=[(620, 26, 160), (880, 40, 200)])
@@ -587,7 +587,7 @@ def lakeside():
     svg = Svg(W, H, """Stage 7: the lakeside on a clear day. A wide calm lake with a wooded island
 and its pavilion, birches and a jetty with a boat on the left, firs on the right.""")
     sky(svg, [(0, "#7fb6d0"), (0.25, "#b5d6dc"), (0.42, "#f2ecd4")])
-    svg.group("clouds", clouds(rng, [(160, 80, 200, 34), (560, 60, 240, 36), (880, 120, 180, 30), (400, 170, 120, 20)]))
+    svg.group("clouds", clouds(rng, [(160, 80, 200, 34), (760, 178, 150, 24), (880, 120, 180, 30), (400, 170, 120, 20)]))
     hills, _ = ridge(rng, -20, W + 20, 318, [(14, 300), (6, 110)], bottom=346, peaks=[(200, 30, 200), (760, 44, 220)])
     svg.group("hills across the lake", [f'<path d="{hills}" fill="#9ebba9"/>'] +
               [f'<ellipse cx="{f(x)}" cy="{f(338 + rng.uniform(-3, 3))}" rx="{f(rng.uniform(8, 14))}" ry="6" fill="#8aae98"/>'
@@ -783,7 +783,7 @@ festival on the left.""")
         rays.append(f'<polygon points="{star_at[0]},{star_at[1]} {f(star_at[0] + math.cos(a) * L)},{f(star_at[1] + math.sin(a) * L)} '
                     f'{f(star_at[0] + math.cos(a2) * L)},{f(star_at[1] + math.sin(a2) * L)}" fill="#fff6d8" opacity="0.2"/>')
     svg.group("radiance and rays", [f'<rect width="{W}" height="{H}" fill="url(#radiance)"/>'] + rays)
-    svg.group("clouds", clouds(rng, [(140, 150, 160, 26), (480, 90, 200, 30), (380, 200, 110, 18)], fill="#fff6e0",
+    svg.group("clouds", clouds(rng, [(140, 150, 160, 26), (490, 120, 180, 26), (380, 200, 110, 18)], fill="#fff6e0",
                                shadow="#e9cfa0"))
     far, _ = ridge(rng, -20, W + 20, 380, [(10, 260), (5, 90)], bottom=H)
     svg.d(lin("goldMeadow", [(0, "#d9d49a"), (0.5, "#c0c47f"), (1, "#93ab62")], 0, 370, 0, H, units="userSpaceOnUse"))
@@ -806,11 +806,12 @@ festival on the left.""")
         left.append(f'<path d="M{x},{y - 20} v12" stroke="#6b4a2f" stroke-width="1.5"/>'
                     f'<rect x="{x - 6}" y="{y - 9}" width="12" height="17" rx="5" fill="#e07a3c"/>')
     left += lanterns
-    bunting = ['<path d="M-10,40 Q200,110 420,30" stroke="#8b6a44" stroke-width="2" fill="none"/>']
-    for k in range(12):
-        t = (k + 0.5) / 12
-        x = (1 - t) ** 2 * -10 + 2 * (1 - t) * t * 200 + t * t * 420
-        y = (1 - t) ** 2 * 40 + 2 * (1 - t) * t * 110 + t * t * 30
+    # the string ends left of the band where the summary writes the level's name
+    bunting = ['<path d="M-10,40 Q140,104 290,34" stroke="#8b6a44" stroke-width="2" fill="none"/>']
+    for k in range(10):
+        t = (k + 0.5) / 10
+        x = (1 - t) ** 2 * -10 + 2 * (1 - t) * t * 140 + t * t * 290
+        y = (1 - t) ** 2 * 40 + 2 * (1 - t) * t * 104 + t * t * 34
         col = [TERRACOTTA, "#e2c27a", "#2d6a73", CREAM][k % 4]
         bunting.append(f'<polygon points="{f(x - 10)},{f(y - 2)} {f(x + 10)},{f(y - 2)} {f(x)},{f(y + 22)}" fill="{col}"/>')
     svg.group("festival tree, lanterns and bunting", left + bunting)
@@ -972,11 +973,32 @@ BUILDERS = {1: meadow_village, 2: enchanted_wood, 3: foggy_marsh, 4: steaming_va
             6: misty_tower, 7: lakeside, 8: snowy_mountains, 9: beacon_hills, 10: shining_landmark}
 
 
+# The level summary writes the level's name in white, centred, at y 45 over the stage's
+# background: each picture's sky deepens toward the top, most over the name's band (x 300-724,
+# y 25-75), where no cloud or other light shape may stand. Colour of the deeper sky, strength.
+ZENITH = {1: ("#1a3a4c", 0.55), 2: ("#0e241c", 0.5), 3: ("#1e3638", 0.6), 4: ("#17384a", 0.55),
+          5: ("#24162a", 0.35), 6: ("#10163a", 0.25), 7: ("#163050", 0.5), 8: ("#14244a", 0.35),
+          9: ("#180f26", 0.2), 10: ("#203a34", 0.55)}
+
+
+def zenith(svg, colour, k):
+    """A deeper sky at the top of the picture, deepest behind the summary's title."""
+    def op(v):
+        return round(v, 3)
+    svg.d(lin("zenith", [(0, colour, op(k * 0.75)), (0.5, colour, op(k * 0.45)), (1, colour, 0)],
+              0, 0, 0, 170, units="userSpaceOnUse"))
+    svg.d(rad("titleBand", [(0, colour, op(k * 0.5)), (0.55, colour, op(k * 0.35)), (1, colour, 0)]))
+    svg.group("a deeper sky behind the summary's title", [
+        f'<rect width="{W}" height="170" fill="url(#zenith)"/>',
+        '<ellipse cx="512" cy="48" rx="380" ry="92" fill="url(#titleBand)"/>'])
+
+
 def main(args):
     os.makedirs(OUT, exist_ok=True)
     which = [int(a) for a in args] or sorted(BUILDERS)
     for n in which:
         svg = BUILDERS[n]()
+        zenith(svg, *ZENITH[n])
         path = os.path.join(OUT, f"background-{n}.jpg.svg")
         svg.write(path)
         print("wrote", os.path.normpath(path))

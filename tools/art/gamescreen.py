@@ -23,6 +23,10 @@ GAME = "gfx/gui/game"
 PANEL_X = 844                 # the panel's left edge on the screen; its right edge is 1024
 PANEL_W = 1024 - PANEL_X
 CENTRE_X = 940                # the column of the controls: counter, tools, palette, hints
+# On a wide display the side frame covers the screen's last 8 units (x 1016-1024): every tray
+# ends, rim included, two units short of it, and the controls in the right-hand column are
+# drawn a little left of their boxes' centres so that they stay inside their trays.
+TRAY_RIGHT = 1014
 
 WOOD = "#3a2616"
 
@@ -42,7 +46,8 @@ def wood_defs(seed):
 
 
 def tray(x, y, w, h, r=9, rim=2.2, inner="well"):
-    """A recessed tray of dark stone with a gilt rim, in the current units."""
+    """A recessed tray of dark stone with a gilt rim, in the current units; drawn, rim and
+    shadow included, from x - rim / 2 to x + w + rim / 2."""
     return (rrect(x - rim * 0.5, y - rim * 0.2, w + rim, h + rim * 1.2, r + rim * 0.5,
                   f'fill="#000" fill-opacity="0.45"') +
             rrect(x, y, w, h, r, f'fill="url(#{inner})"') +
@@ -90,6 +95,12 @@ def rosette(cx, cy, r):
 
 # --- the side panel (2x) ---------------------------------------------------------------
 
+def panel_tray(left, y, h, r=9, rim=2.2):
+    """A tray of the side panel from the screen's x = left to TRAY_RIGHT, rim included."""
+    x = lx(left) + rim / 2
+    return tray(x, y, lx(TRAY_RIGHT) - rim / 2 - x, h, r=r, rim=rim)
+
+
 def lx(x):
     """A screen x as an x of the panel picture (in units)."""
     return x - PANEL_X
@@ -112,14 +123,14 @@ def panel(kind):
          f'<rect x="0" y="0" width="6" height="{H}" fill="url(#edge)"/>',
          f'<rect x="6" y="0" width="1.5" height="{H}" fill="{INK}"/>',
          f'<rect x="{W - 1.5}" y="0" width="1.5" height="{H}" fill="{INK}"/>',
-         tesserae_strip(9, 4, W - 12, 9, 14, 1),
-         tesserae_strip(9, 755, W - 12, 9, 14, 2)]
+         tesserae_strip(9, 4, lx(TRAY_RIGHT) - 9, 9, 14, 1),
+         tesserae_strip(9, 755, lx(TRAY_RIGHT) - 9, 9, 14, 2)]
     cx = lx(CENTRE_X)
     # a row of tiles under the pause plaque
     b.append(tesserae_strip(16, 140, W - 26, 6, 16, 3))
     # the tray of the Picross tools (boxes at x 860-1020, y 165-245); in Fill the well of the
     # "show" button
-    b.append(tray(lx(853), 158, 1020 - 853, 94))
+    b.append(panel_tray(856, 158, 94))
     if kind == "pic":
         b.append(tesserae_strip(16, 270, W - 26, 6, 16, 4))
         # the mistake plaque: the counter's text is centred on x 940 from y 360
@@ -129,10 +140,10 @@ def panel(kind):
         b.append(tesserae_strip(16, 488, W - 26, 6, 16, 5))
     else:
         # the palette tray: up to four rows of three, centres x 888/940/992, y 280-436
-        b.append(tray(lx(856), 250, 1020 - 856, 216))
+        b.append(panel_tray(860, 250, 216))
         b.append(tesserae_strip(16, 482, W - 26, 6, 16, 5))
-    # the hint tray: buttons at x 884/940/996, y 540/590/640
-    b.append(tray(lx(854), 510, 1021 - 854, 160, r=10))
+    # the hint tray: buttons at x 884/940/996, y 540/590/640 (their gems 4 units left of that)
+    b.append(panel_tray(857, 510, 160, r=10))
     b.append(rosette(cx, 712, 18))
     body = f'<g transform="scale(2)">{"".join(b)}</g>'
     return svg(W * 2, H * 2, body, defs)
@@ -146,10 +157,11 @@ def mistake_emblem(cx, cy, r):
 
 def exit_frame():
     """The plaque of the pause widget, hanging from the same corner as the panel: a gilt
-    cartouche centred on (940, 75), its dark face ~130x46 units for the widget."""
+    cartouche round the widget at (940, 75), its dark face ~126x46 units, drawn 2 units left
+    so that its right stud clears the side frame."""
     W, H = PANEL_W, 150
-    cx, cy = lx(CENTRE_X), 75
-    w, h = 150, 62
+    cx, cy = lx(CENTRE_X) - 2, 75
+    w, h = 140, 62
     defs = (tray_defs() + lin("face", 0, 0, 0, 1, (0, "#24505f"), (1, "#16303b")) +
             lin("rimc", 0, 0, 0, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
             blur("sd", 2))
@@ -178,18 +190,25 @@ def medallion_defs(over):
             lin("icon", 0, 0, 0, 1, (0, "#fffaf0"), (1, "#e4d3ae")) + blur("sd", 1.6))
 
 
+# The tool tile in its 80-unit box: 60 units square, 2 units left of the box's centre (the
+# right-hand box ends under the side frame), and the frame ring round it.
+TOOL_X, TOOL_Y, TOOL_S = 8, 10, 60
+
+
 def medallion(icon, over):
-    """A tool button: a teal glazed tile in a brass rim, 80 units square, with its icon.
-    Under the pointer the glaze lightens and a warm glow rings it."""
+    """A tool button: a teal glazed tile in a brass rim, with its icon. Under the pointer the
+    glaze lightens and a warm glow rings it."""
     S = 80
-    c = S / 2
-    b = [f'<circle cx="{c}" cy="{c}" r="39" fill="url(#mglow)"/>',
-         rrect(8, 9.5, 64, 64, 14, 'fill="#000" fill-opacity="0.5" filter="url(#sd)"'),
-         rrect(8, 8, 64, 64, 14, 'fill="url(#mrim)"'),
-         rrect(11, 11, 58, 58, 11, f'fill="{INK}"'),
-         rrect(12.5, 12.5, 55, 55, 10, 'fill="url(#mface)"'),
-         rrect(12.5, 12.5, 55, 55, 10, 'fill="url(#msheen)"'),
-         icon]
+    x, y, s = TOOL_X, TOOL_Y, TOOL_S
+    cx, cy = x + s / 2, y + s / 2
+    k = s / 64                              # the icons are drawn for a 64-unit tile on 40, 40
+    b = [f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(s / 2 + 4)}" fill="url(#mglow)"/>',
+         rrect(x, y + 1.5, s, s, 13, 'fill="#000" fill-opacity="0.5" filter="url(#sd)"'),
+         rrect(x, y, s, s, 13, 'fill="url(#mrim)"'),
+         rrect(x + 3, y + 3, s - 6, s - 6, 10, f'fill="{INK}"'),
+         rrect(x + 4.5, y + 4.5, s - 9, s - 9, 9, 'fill="url(#mface)"'),
+         rrect(x + 4.5, y + 4.5, s - 9, s - 9, 9, 'fill="url(#msheen)"'),
+         f'<g transform="translate({f(cx)},{f(cy)}) scale({f(k)}) translate(-40,-40)">{icon}</g>']
     body = f'<g transform="scale(2)">{"".join(b)}</g>'
     return svg(S * 2, S * 2, body, medallion_defs(over))
 
@@ -222,38 +241,47 @@ def tick_icon(width=6.5):
 
 
 def tool_frame():
-    """The frame that slides to the tool in use: 80x80, 1x, clear inside."""
+    """The frame that slides to the tool in use: 80x80, 1x, clear inside. The game draws it a
+    unit lower than the tools; its ring keeps 4 units round the tool tile."""
     S = 80
+    x0, y0 = TOOL_X - 4, TOOL_Y - 4 + 1
+    s = TOOL_S + 8
     defs = lin("fr", 0, 0, 1, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) + blur("gl", 1.5)
-    b = [rrect(2.5, 2.5, 75, 75, 15, 'fill="none" stroke="#ffe9a8" stroke-opacity="0.55" '
-                                      'stroke-width="4" filter="url(#gl)"'),
-         rrect(3, 3, 74, 74, 14, f'fill="none" stroke="{INK}" stroke-width="5"'),
-         rrect(3, 3, 74, 74, 14, 'fill="none" stroke="url(#fr)" stroke-width="3"')]
-    for x, y in ((6, 6), (74, 6), (6, 74), (74, 74)):
-        b.append(f'<circle cx="{x}" cy="{y}" r="3.2" fill="{AMBER}" stroke="{INK}" stroke-width="1"/>')
+    b = [rrect(x0, y0, s, s, 14, 'fill="none" stroke="#ffe9a8" stroke-opacity="0.55" '
+                                 'stroke-width="4" filter="url(#gl)"'),
+         rrect(x0, y0, s, s, 13, f'fill="none" stroke="{INK}" stroke-width="4"'),
+         rrect(x0, y0, s, s, 13, 'fill="none" stroke="url(#fr)" stroke-width="2.6"')]
+    for x in (x0 + 3, x0 + s - 3):
+        for y in (y0 + 3, y0 + s - 3):
+            b.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="3" fill="{AMBER}" stroke="{INK}" '
+                     f'stroke-width="1"/>')
     return svg(S, S, "".join(b), defs)
 
 
 # --- the Fill palette marks (2x) -------------------------------------------------------
 
 def checked():
-    """The mark of the picked colour: a bright gilt ring round the 45-unit palette tile."""
+    """The mark of the picked colour: a bright gilt ring hugging the palette tile. The game
+    centres it a unit right of the tile, so it is drawn two pixels left of the middle; on the
+    right-hand column it then ends just short of the side frame."""
     S = 104
+    c, r = 50, 42.4                  # the ring's centre and the half side of its centre line
+    x = c - r
     defs = (lin("ck", 0, 0, 1, 1, (0, "#fff3c4"), (0.5, "#f0c95a"), (1, "#b07a25")) +
-            blur("gl", 2.5))
-    b = [rrect(3, 3, 98, 98, 15, 'fill="none" stroke="#fff0b0" stroke-opacity="0.9" '
-                                  'stroke-width="7" filter="url(#gl)"'),
-         rrect(5, 5, 94, 94, 13, f'fill="none" stroke="{INK}" stroke-width="9"'),
-         rrect(5, 5, 94, 94, 13, 'fill="none" stroke="url(#ck)" stroke-width="6"'),
-         rrect(5, 5, 94, 94, 13, 'fill="none" stroke="#fffbe8" stroke-opacity="0.7" '
-                                  'stroke-width="1.2" transform="translate(-1,-1)"')]
+            blur("gl", 2))
+    b = [rrect(x, x + 2, 2 * r, 2 * r, 12, 'fill="none" stroke="#fff0b0" stroke-opacity="0.85" '
+                                        'stroke-width="5" filter="url(#gl)"'),
+         rrect(x, x + 2, 2 * r, 2 * r, 12, f'fill="none" stroke="{INK}" stroke-width="5.6"'),
+         rrect(x, x + 2, 2 * r, 2 * r, 12, 'fill="none" stroke="url(#ck)" stroke-width="4"'),
+         rrect(x - 0.8, x + 1.2, 2 * r, 2 * r, 12, 'fill="none" stroke="#fffbe8" '
+                                                 'stroke-opacity="0.7" stroke-width="1"')]
     return svg(S, S, "".join(b), defs)
 
 
 def tick():
     """The mark of a finished colour: a green tick at the tile's lower right."""
     S = 104
-    d = "M60,74 L70,84 L90,58"
+    d = "M54,74 L64,84 L84,58"
     b = [f'<path d="{d}" fill="none" stroke="#fffaf0" stroke-width="17" stroke-linecap="round" '
          f'stroke-linejoin="round"/>',
          f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="13" stroke-linecap="round" '
@@ -270,9 +298,9 @@ def hint_button(charged):
     dark smoky glass. The game fills a used button from the bottom with the charged picture
     as it charges again, so both share every pixel outside the gem."""
     W, H = 50, 48
-    cx, cy = W / 2, H / 2
-    R = 20.5                       # bezel radius
-    g = 14.5                       # gem radius
+    cx, cy = W / 2 - 4, H / 2      # 4 units left of the middle: the right-hand column of
+    R = 16.5                       # buttons stops short of the side frame; bezel radius
+    g = 11.5                       # gem radius
     if charged:
         gem = lin("gem", 0, 0, 0, 1, (0, "#d8ffd8"), (0.35, "#5fe08a"), (1, "#137a52"))
         glow = rad("halo", 0.5, 0.5, 0.5, (0.55, "#9dffb8", 0.55), (1, "#9dffb8", 0))
@@ -301,7 +329,7 @@ def hint_button(charged):
              f'{f(cx + g * 0.3)},{f(cy - g * 0.7)}" fill="none" stroke="#fff" '
              f'stroke-opacity="{0.85 if charged else 0.25}" stroke-width="1.6" stroke-linecap="round"/>')
     if charged:
-        b.append(sparkle(cx + g * 0.45, cy - g * 0.45, 5.5, "#ffffff", 0.95))
+        b.append(sparkle(cx + g * 0.45, cy - g * 0.45, 4.6, "#ffffff", 0.95))
     body = f'<g transform="scale(2)">{"".join(b)}</g>'
     return svg(W * 2, H * 2, body, defs)
 
@@ -317,18 +345,21 @@ def sparkle(cx, cy, r, colour, op):
 # --- the wrong-cells button (1x) -------------------------------------------------------
 
 def wrong_button(over):
-    """A light parchment plaque, 172x56, for a black caption 17 units below its top."""
-    W, H = 172, 56
+    """A light parchment plaque for a black caption 17 units below its top, which the game
+    centres on the picture. Laid over the top of the hint tray (x 857-1014): the picture
+    spans x 850-1014 and the plaque 856-1013, clear of the panel's moulding on the left."""
+    W, H = 164, 56
     top, bot = ("#fff8e4", "#e9d6a6") if over else ("#f4ead0", "#d7c08e")
     defs = (lin("pp", 0, 0, 0, 1, (0, top), (1, bot)) +
             lin("rim", 0, 0, 0, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
             rad("warm", 0.5, 0.5, 0.7, (0.5, "#ffffff", 0), (1, "#ffb64a", 0.45 if over else 0)))
-    b = [rrect(1, 1, W - 2, H - 2, 11, 'fill="url(#rim)"'),
-         rrect(3, 3, W - 6, H - 6, 9, f'fill="{INK}"'),
-         rrect(4, 4, W - 8, H - 8, 8, 'fill="url(#pp)"'),
-         rrect(4, 4, W - 8, H - 8, 8, 'fill="url(#warm)"'),
-         rrect(7, 7, W - 14, H - 14, 6, f'fill="none" stroke="{BRASS_DARK}" stroke-opacity="0.35" '
-                                        f'stroke-width="1"')]
+    L = 6
+    b = [rrect(L, 1, W - L - 1, H - 2, 11, 'fill="url(#rim)"'),
+         rrect(L + 2, 3, W - L - 5, H - 6, 9, f'fill="{INK}"'),
+         rrect(L + 3, 4, W - L - 7, H - 8, 8, 'fill="url(#pp)"'),
+         rrect(L + 3, 4, W - L - 7, H - 8, 8, 'fill="url(#warm)"'),
+         rrect(L + 6, 7, W - L - 13, H - 14, 6, f'fill="none" stroke="{BRASS_DARK}" '
+                                              f'stroke-opacity="0.35" stroke-width="1"')]
     return svg(W, H, "".join(b), defs)
 
 
@@ -439,21 +470,31 @@ def p_ember():
 
 
 def p_cloudy(S, seed, freq):
-    """A soft white puff: a round body whose density billows with fractal noise."""
-    defs = (rad("m", 0.5, 0.5, 0.5, (0, "#fff", 1), (0.5, "#fff", 0.7), (1, "#fff", 0)) +
+    """A thin white wisp: a round body, densest at a third of full cover and fading long
+    before its edge, whose density billows with fractal noise into streaks and holes. The
+    map lays a score of these on one spot (fog, smoke and the tinted magic mists), so each
+    one stays faint; the many together make the mist."""
+    defs = (rad("m", 0.5, 0.5, 0.5, (0, "#fff", 0.5), (0.3, "#fff", 0.4), (0.62, "#fff", 0.14),
+                (1, "#fff", 0)) +
             f'<mask id="mk"><rect width="{S}" height="{S}" fill="url(#m)"/></mask>'
             f'<filter id="bil" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
             f'<feTurbulence type="fractalNoise" baseFrequency="{f(freq / S)}" numOctaves="3" seed="{seed}"/>'
-            f'<feColorMatrix type="matrix" values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 1.5 0 0 0 0"/>'
-            f'<feGaussianBlur stdDeviation="{f(S / 60)}"/></filter>')
+            f'<feColorMatrix type="matrix" values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 2.4 0 0 0 -0.55"/>'
+            f'<feGaussianBlur stdDeviation="{f(S / 40)}"/></filter>')
     return svg(S, S, f'<g mask="url(#mk)"><rect width="{S}" height="{S}" filter="url(#bil)"/></g>', defs)
 
 
 def p_glow():
+    """The enchanted wood's twinkle, drawn additively, tinted and plain on top of each
+    other: a small hot core in a faint halo with four thin rays, so that thirty at once
+    read as fairy lights among the trees, not as one glowing cloud."""
     S, c = 128, 64
-    defs = rad("g", 0.5, 0.5, 0.5, (0, "#fff", 1), (0.15, "#fff", 0.8), (0.45, "#fff", 0.25),
-               (1, "#fff", 0))
-    return svg(S, S, f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#g)"/>', defs)
+    defs = (rad("g", 0.5, 0.5, 0.5, (0, "#fff", 1), (0.07, "#fff", 0.85), (0.18, "#fff", 0.3),
+                (0.42, "#fff", 0.06), (1, "#fff", 0)) + blur("b", 1))
+    rays = "".join(f'<g transform="rotate({a} {c} {c})">{sparkle(c, c, 34 if a == 0 else 20, "#fff", 0.5)}</g>'
+                   for a in (0, 45))
+    return svg(S, S, f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#g)"/><g filter="url(#b)">{rays}</g>',
+               defs)
 
 
 def p_stub():
