@@ -330,11 +330,12 @@ def launcher_background():
                 font=BODY_FONT),
           label(512, 380, "pick one to read about it, then come back and play.", 17, "#4a3522",
                 font=BODY_FONT)]
-    # The banner's frame (banner up to 600 x 170, centred on (512, 670)).
-    b += [rrect(196, 578, 632, 184, 16, 'fill="url(#rim)"'),
-          rrect(200, 582, 624, 176, 13, f'fill="{INK}"')]
+    # The banner's frame (the shipped banner is 600 x 160, centred on (512, 670)); it ends
+    # above the mosaic border.
+    b += [rrect(196, 582, 632, 172, 16, 'fill="url(#rim)"'),
+          rrect(200, 586, 624, 164, 13, f'fill="{INK}"')]
     # A mosaic border round the whole wall.
-    b += [tesserae_strip(8, 8, W - 16, 10, 80, 1), tesserae_strip(8, H - 18, W - 16, 10, 80, 2)]
+    b += [tesserae_strip(8, 8, W - 16, 10, 80, 1), tesserae_strip(8, H - 12, W - 16, 10, 80, 2)]
     for cx, cy in ((20, 40), (W - 20, 40), (20, H - 40), (W - 20, H - 40)):
         b.append(rosette(cx, cy, 9))
     b.append(rrect(0, 0, W, H, 0, 'fill="url(#vig)"'))
