@@ -196,8 +196,9 @@ def enchanted_wood():
     svg = Svg(W, H, """Stage 2: the enchanted wood. Old trunks frame a bright clearing; glowing
 mushrooms, ferns and fireflies gather at the edges, shafts of light fall through the
 middle.""")
-    sky(svg, [(0, "#4f7f7c"), (0.35, "#93c2b0"), (0.55, "#cfe0bf"), (0.75, "#9cb77c"), (1, "#6f9358")])
-    svg.d(rad("clearing", [(0, "#fff3cf", 0.8), (0.5, "#f3e6c0", 0.35), (1, "#f3e6c0", 0)],
+    # A dim wood, so that the credits' light letters, which scroll over this picture, read.
+    sky(svg, [(0, "#3c6a68"), (0.35, "#6f9c8e"), (0.55, "#94b48e"), (0.75, "#7f9e66"), (1, "#5c7f4c")])
+    svg.d(rad("clearing", [(0, "#fff3cf", 0.42), (0.5, "#f3e6c0", 0.18), (1, "#f3e6c0", 0)],
               cx=440, cy=360, r=420, units="userSpaceOnUse"))
     svg.group("light of the clearing", [f'<rect width="{W}" height="{H}" fill="url(#clearing)"/>'])
     far = []
