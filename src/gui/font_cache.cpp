@@ -1,12 +1,23 @@
 #include "gui/font_cache.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
 std::vector<TMyFont> TMyFont::listaFontow;
 
-plat::FontPtr myLoadImageFont(const std::string& path, int size) {
+namespace {
+
+/// Sizes come from layout files as written; past this no screen has room for a line of
+/// text, and the glyphs would not fit a texture page.
+constexpr int kLargestSize = 256;
+
+}  // namespace
+
+plat::FontPtr myLoadImageFont(const std::string& path, int requested) {
+    const int size = std::min(requested, kLargestSize);
     const bool second = plat::UpperCase(plat::StripAll(path)) == "FONT2";
     const std::string embedded = second ? "font2.ttf" : "font.ttf";
 

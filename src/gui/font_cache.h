@@ -19,5 +19,6 @@ struct TMyFont {
     static std::vector<TMyFont> listaFontow;
 };
 
-/// The font at the pixel size.
+/// The font at the pixel size; a size above 256 gives the font at 256, one of 0 or below
+/// none (text is then drawn in the default font).
 plat::FontPtr myLoadImageFont(const std::string& path, int size);

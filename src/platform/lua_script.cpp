@@ -2,7 +2,16 @@
 
 #include <lua.hpp>
 
+#include <cstdlib>
+
 namespace plat {
+
+// What the interpreter of one script keeps beside its state.
+struct detail::LuaBudget {
+    std::size_t used = 0;
+    int instructionsLeft = 0;
+    bool running = false;  // the limits hold while the script runs, not in the calls around it
+};
 
 namespace {
 
@@ -18,8 +27,71 @@ constexpr luaL_Reg kSafeLibraries[] = {
     {LUA_MATHLIBNAME, luaopen_math},
 };
 
-// Base functions that would read or run files.
-constexpr const char* kRemovedGlobals[] = {"dofile", "loadfile"};
+// Base functions that would read or run files, or run a compiled chunk: the interpreter
+// does not check compiled code, and a damaged one can bring the program down.
+constexpr const char* kRemovedGlobals[] = {"dofile", "loadfile", "load", "loadstring"};
+
+// A script may hold this much memory; past it an allocation fails as "not enough memory".
+constexpr std::size_t kMemoryLimit = 64u << 20;
+// The chunk, and each call, may run this many instructions (well under a second); past
+// them it stops with an error, so an endless loop cannot hang the game.
+constexpr int kHookEvery = 1000;
+constexpr int kMostInstructions = 20'000'000;
+
+using Budget = detail::LuaBudget;
+
+void* allocate(void* userData, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto* budget = static_cast<Budget*>(userData);
+    if (newSize == 0) {
+        budget->used -= oldSize;
+        std::free(block);
+        return nullptr;
+    }
+    if (budget->running && newSize > oldSize && budget->used - oldSize + newSize > kMemoryLimit) {
+        return nullptr;
+    }
+    void* grown = std::realloc(block, newSize);
+    if (grown) budget->used = budget->used - oldSize + newSize;
+    return grown;
+}
+
+std::string chunkName(lua_State* state) {
+    lua_getfield(state, LUA_REGISTRYINDEX, kChunkNameKey);
+    std::string name = lua_isstring(state, -1) ? lua_tostring(state, -1) : "script";
+    lua_pop(state, 1);
+    return name;
+}
+
+Budget& budgetOf(lua_State* state) {
+    void* userData = nullptr;
+    lua_getallocf(state, &userData);
+    return *static_cast<Budget*>(userData);
+}
+
+void countInstructions(lua_State* state, lua_Debug*) {
+    Budget& budget = budgetOf(state);
+    budget.instructionsLeft -= kHookEvery;
+    if (budget.instructionsLeft > 0) return;
+    // From now on every instruction fails, so a pcall in the script cannot catch the error
+    // and go on: the instruction after it fails again, up to the outermost call.
+    lua_sethook(state, countInstructions, LUA_MASKCOUNT, 1);
+    // Nothing of C++ may be alive here: the error unwinds past this frame.
+    lua_getfield(state, LUA_REGISTRYINDEX, kChunkNameKey);
+    const char* name = lua_tostring(state, -1);
+    lua_pushfstring(state, "%s: the script ran too long", name ? name : "script");
+    lua_error(state);
+}
+
+// Runs the function on top of the stack with a fresh instruction budget.
+int protectedCall(lua_State* state) {
+    Budget& budget = budgetOf(state);
+    budget.instructionsLeft = kMostInstructions;
+    lua_sethook(state, countInstructions, LUA_MASKCOUNT, kHookEvery);
+    budget.running = true;
+    const int status = lua_pcall(state, 0, 0, 0);
+    budget.running = false;
+    return status;
+}
 
 void openSafeLibraries(lua_State* state) {
     for (const luaL_Reg& library : kSafeLibraries) {
@@ -31,6 +103,11 @@ void openSafeLibraries(lua_State* state) {
         lua_pushnil(state);
         lua_setfield(state, LUA_GLOBALSINDEX, name);
     }
+    // string.dump makes compiled chunks.
+    lua_getfield(state, LUA_GLOBALSINDEX, LUA_STRLIBNAME);
+    lua_pushnil(state);
+    lua_setfield(state, -2, "dump");
+    lua_pop(state, 1);
 }
 
 // The error on top of the stack as text, popped.
@@ -46,13 +123,6 @@ std::string popError(lua_State* state, int status) {
     return text;
 }
 
-std::string chunkName(lua_State* state) {
-    lua_getfield(state, LUA_REGISTRYINDEX, kChunkNameKey);
-    std::string name = lua_isstring(state, -1) ? lua_tostring(state, -1) : "script";
-    lua_pop(state, 1);
-    return name;
-}
-
 // Pushes the global `name` without running any metamethod the script may have set.
 void pushGlobal(lua_State* state, const std::string& name) {
     lua_pushlstring(state, name.data(), name.size());
@@ -63,12 +133,17 @@ void pushGlobal(lua_State* state, const std::string& name) {
 
 std::unique_ptr<LuaScript> LuaScript::FromSource(const std::string& source,
                                                  const std::string& chunkName, std::string& error) {
-    lua_State* state = luaL_newstate();
+    if (!source.empty() && source.front() == LUA_SIGNATURE[0]) {
+        error = chunkName + ": a compiled chunk is no script";
+        return nullptr;
+    }
+    auto budget = std::make_unique<Budget>();
+    lua_State* state = lua_newstate(allocate, budget.get());
     if (!state) {
         error = chunkName + ": cannot start the script interpreter";
         return nullptr;
     }
-    std::unique_ptr<LuaScript> script(new LuaScript(state));
+    std::unique_ptr<LuaScript> script(new LuaScript(state, std::move(budget)));
     openSafeLibraries(state);
     lua_pushlstring(state, chunkName.data(), chunkName.size());
     lua_setfield(state, LUA_REGISTRYINDEX, kChunkNameKey);
@@ -76,13 +151,16 @@ std::unique_ptr<LuaScript> LuaScript::FromSource(const std::string& source,
     // "@" makes Lua name the chunk as a file: "menu.lua:3: ..." in every message.
     const std::string luaName = "@" + chunkName;
     int status = luaL_loadbuffer(state, source.data(), source.size(), luaName.c_str());
-    if (status == 0) status = lua_pcall(state, 0, 0, 0);
+    if (status == 0) status = protectedCall(state);
     if (status != 0) {
         error = popError(state, status);
         return nullptr;
     }
     return script;
 }
+
+LuaScript::LuaScript(lua_State* state, std::unique_ptr<Budget> budget)
+    : budget_(std::move(budget)), state_(state) {}
 
 LuaScript::~LuaScript() {
     lua_close(state_);
@@ -102,7 +180,7 @@ bool LuaScript::Call(const std::string& name, std::string& error) {
         error = chunkName(state_) + ": no function named " + name;
         return false;
     }
-    const int status = lua_pcall(state_, 0, 0, 0);
+    const int status = protectedCall(state_);
     if (status != 0) {
         error = popError(state_, status);
         return false;

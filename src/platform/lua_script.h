@@ -1,6 +1,8 @@
 #pragma once
 // A Lua 5.1 script as an object: made from source text, asked to run one of its
-// functions by name. The script reaches nothing of the game.
+// functions by name. The script reaches nothing of the game, runs no compiled chunk, and
+// has bounded memory (64 MB) and time (20 million instructions for the chunk and for
+// each call): past them it fails with an error like any other.
 
 #include <memory>
 #include <string>
@@ -8,6 +10,10 @@
 struct lua_State;
 
 namespace plat {
+
+namespace detail {
+struct LuaBudget;  // the memory and instructions a script may still use
+}
 
 class LuaScript {
 public:
@@ -24,7 +30,8 @@ public:
     bool Call(const std::string& name, std::string& error);
 
 private:
-    explicit LuaScript(lua_State* state) : state_(state) {}
+    LuaScript(lua_State* state, std::unique_ptr<detail::LuaBudget> budget);
+    std::unique_ptr<detail::LuaBudget> budget_;  // read by the interpreter until it closes
     lua_State* state_;
 };
 

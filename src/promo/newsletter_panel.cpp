@@ -166,8 +166,9 @@ void TNewsLetter::_drawEntry() {
 }
 
 void TNewsLetter::_DrawRectangle(int x, int y, int w, int h) const {
-    const float left = static_cast<float>(x - 2), top = static_cast<float>(y - 2);
-    const float width = static_cast<float>(w + 4), height = static_cast<float>(h + 4);
+    // In floats: a layout's sizes may stand at the ends of the int range.
+    const float left = static_cast<float>(x) - 2, top = static_cast<float>(y) - 2;
+    const float width = static_cast<float>(w) + 4, height = static_cast<float>(h) + 4;
     plat::DrawRect(left, top, width, 1);
     plat::DrawRect(left + width, top, 1, height);
     plat::DrawRect(left, top + height, width, 1);

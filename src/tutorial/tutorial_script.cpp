@@ -2,8 +2,10 @@
 // file "tutorial::txtFile" (relative to the resource folder, "#LANG#" for the language),
 // and per tip n the group "tutorial::tutN" with its id, text line, kind, screen, level,
 // font, position and its three lists of lines (conds + conditionJ, actions + actionJ,
-// eraseConds + eraseConditionJ). A key that is missing reads as 0 or empty. The tips of
-// a level go to tipsList, those of level 0 to specialTipsList.
+// eraseConds + eraseConditionJ). A key that is missing reads as 0 or empty; a count reads
+// at most 1000. The tips of a level go to tipsList, those of level 0 to specialTipsList.
+
+#include <algorithm>
 
 #include "datafiles/rcm.h"
 #include "datafiles/split.h"
@@ -22,9 +24,18 @@ const std::array<std::string, 2> kArrowPaths = {"gfx/gui/tutorial/arrow.png",
                                                 "gfx/gui/tutorial/arrow2.png"};
 const std::string kFontPath = "gfx/fonts/font.ttf";
 constexpr std::array<int, 3> kFontSizes = {26, 32, 42};  // SMALL, MEDIUM, BIG
+/// A damaged count reads no more tips, or lines of one list, than this, so that it cannot
+/// hold up the loading or fill the memory with empty ones.
+constexpr int kMostTips = 1000;
+constexpr int kMostLines = 1000;
 
 int intAt(const TRCMFile& script, const std::string& key) {
     return plat::Truncate(script.getFloat(key, 0));
+}
+
+/// A count of the script, bounded.
+int countAt(const TRCMFile& script, const std::string& key, int most) {
+    return std::clamp(intAt(script, key), 0, most);
 }
 
 /// The lines "prefix1" to "prefixN" of a tip group, N read from the count key; a line
@@ -32,7 +43,7 @@ int intAt(const TRCMFile& script, const std::string& key) {
 std::vector<std::string> linesAt(const TRCMFile& script, const std::string& group,
                                  const std::string& countKey, const std::string& lineKey) {
     std::vector<std::string> lines;
-    const int count = intAt(script, group + "::" + countKey);
+    const int count = countAt(script, group + "::" + countKey, kMostLines);
     for (int j = 1; j <= count; ++j) {
         lines.push_back(script.getString(group + "::" + lineKey + std::to_string(j), 0));
     }
@@ -58,7 +69,7 @@ void TTutorial::setup() {
     actTip = nullptr;
     tipsList.clear();
     specialTipsList.clear();
-    const int count = intAt(*script, "tutorial::i");
+    const int count = countAt(*script, "tutorial::i", kMostTips);
     if (count > 0) {
         // The texts are required once there is a tip: a missing file ends the loading.
         const TTxtFile texts = loadTxtFile(bDir + script->getString("tutorial::txtFile", 0));

@@ -208,4 +208,18 @@ TEST_F(GuiTest, FontCacheBuildsEachFontOncePerSize) {
     EXPECT_EQ(myLoadImageFont("other/folder/Font2.otf", 26), second);
 }
 
+// Sizes as layout files write them, damaged ones among them (as fuzzing the layout and
+// block files makes them): a size past any screen once overflowed the font's line height.
+TEST_F(GuiTest, FontSizesOfLayoutsStopAt256) {
+    const plat::FontPtr largest = myLoadImageFont("font", 256);
+    ASSERT_TRUE(largest);
+    for (const int size : {257, 100000, 2000000000}) {
+        EXPECT_EQ(myLoadImageFont("font", size), largest) << size;
+    }
+    plat::SetImageFont(largest);
+    EXPECT_GT(plat::TextHeight("Ag"), 200);
+    EXPECT_LT(plat::TextHeight("Ag"), 400);
+    for (const int size : {0, -7}) EXPECT_FALSE(myLoadImageFont("font", size)) << size;
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/font_cache.h"
 #include "promo/block_file.h"
+#include "promo/newsletter_panel.h"
 #include "rig/rig.h"
 
 namespace {
@@ -77,6 +79,44 @@ TEST(BlockFile, TextLinesKeepTheirNumbers) {
         rig::WriteFile(dir + "/lines.txt", c.text);
         EXPECT_EQ(LoadTextLines(dir + "/lines.txt"), c.lines) << c.text;
     }
+}
+
+// Damaged layouts, as fuzzing the block file makes them: the panel reads each beside its
+// picture and texts and draws it. A font size past any screen once overflowed the
+// font's line height; it gives the largest font there is.
+TEST(BlockFile, ThePanelReadsAndDrawsDamagedLayouts) {
+    const std::string folder = rig::MakeTempDir();
+    for (const std::string file : {"panel.png", "newsletter.txt"}) {
+        rig::WriteFile(folder + "/" + file,
+                       rig::ReadFile(rig::Resources() + "gfx/newsletter.off/" + file));
+    }
+    const struct {
+        const char* layout;
+        std::size_t objects;
+    } cases[] = {
+        {"[SETTINGS]\nFontSize = 2000000000\n[T]\nType = TEXT\nTextLine = 1\n"
+         "FontSize = 99999999\nWidth = -4\n",
+         1},
+        {"[B]\nType = TEXTBUTTON\nTextLine = -2147483648\nFontSize = -5\n[]\n[", 1},
+        {"[I]\nType = IMAGE\nurl = ../../..\nscale = 1e39\nrotation = nan\n[", 1},
+        // Entry boxes at the ends of the int range once overflowed as they were outlined.
+        {"[SETTINGS]\nRectHeight = 7777777777777777777777 30\nRectWidth = -99999999999\n"
+         "NameX = 2147483647\nNameY = -2147483648\nXDist = 2147483647\n",
+         0},
+    };
+    for (const auto& c : cases) {
+        rig::WriteFile(folder + "/newsletter.dat", c.layout);
+        TNewsLetter panel;
+        panel.folder = folder;
+        panel.LoadStuff();
+        panel.draw();
+        EXPECT_EQ(panel.guiObjects.size(), c.objects) << c.layout;
+    }
+    rig::WriteFile(folder + "/newsletter.dat", cases[0].layout);
+    TNewsLetter panel;
+    panel.folder = folder;
+    panel.LoadStuff();
+    EXPECT_EQ(panel.entryFont, myLoadImageFont("font", 256));
 }
 
 }  // namespace

@@ -467,4 +467,31 @@ TEST_F(Script, NeedsItsTextFileOnlyWhenItHasTips) {
     EXPECT_THROW(tutorial->setup(), plat::ReadError);
 }
 
+// Damaged counts, as fuzzing the reader makes them: a huge one once held the loading up
+// for minutes, making empty tips or lines until the memory ran out.
+TEST_F(Script, DamagedCountsReadAtMostAThousand) {
+    write("txt/en/tips.txt", "a\n");
+    const std::string head = "tutorial {\n\ttxtFile = \"txt/#LANG#/tips.txt\"\n";
+    const struct {
+        std::string script;
+        std::size_t tips;   // in both lists
+        std::size_t lines;  // of each list of the first tip
+    } kCases[] = {
+        {head + "\ti = 2000000000\n}\n", 1000, 0},
+        {head + "\ti = 1e30\n}\n", 1000, 0},
+        {head + "\ti = 1\n\ttut1 {\n\t\tconds = 2000000000\n\t\tactions = 99999999\n" +
+             "\t\teraseConds = 1e12\n\t}\n}\n",
+         1, 1000},
+    };
+    for (const auto& c : kCases) {
+        write("data/tutorial.dat", c.script);
+        tutorial->setup();
+        EXPECT_EQ(tutorial->tipsList.size() + tutorial->specialTipsList.size(), c.tips) << c.script;
+        const TTutorialTip& first = *tutorial->specialTipsList.at(0);
+        EXPECT_EQ(first.conditions.size(), c.lines) << c.script;
+        EXPECT_EQ(first.allActions.size(), c.lines) << c.script;
+        EXPECT_EQ(first.eraseConds.size(), c.lines) << c.script;
+    }
+}
+
 }  // namespace
