@@ -60,8 +60,10 @@ public:
     virtual void warpMouse(float pixelX, float pixelY) = 0;
 
     // Textures: RGBA, top row first, clamped at their edges; an update's pixels are packed
-    // row after row and refresh the mipmaps. Called only while a display is open; the
-    // drawing layer keeps every page's pixels and uploads them when a display exists.
+    // row after row and refresh the mipmaps. A new texture's pixels are undefined until
+    // updated; the drawing layer uploads a whole texture before its first draw. Called
+    // only while a display is open; the drawing layer keeps every page's pixels and
+    // uploads them when a display exists.
     virtual int createTexture(int width, int height, bool filtered, bool mipmapped) = 0;
     virtual void updateTexture(int texture, int x, int y, int width, int height,
                                std::span<const std::uint8_t> rgba) = 0;

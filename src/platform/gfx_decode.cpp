@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/frame_log.h"
+
 namespace plat::detail {
 
 namespace {
@@ -33,6 +35,7 @@ bool carriesTransparency(SDL_Surface* s) {
 std::optional<Decoded> decodeImageFile(const std::string& path) {
     const SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) return std::nullopt;
+    logLoad(path);
     const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
 

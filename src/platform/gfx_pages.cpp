@@ -127,13 +127,18 @@ void Texture::write(int x, int y, const Pixels& picture, const Slot& area) {
     const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
     const int x1 = std::min(width_, area.x + area.width);
     const int y1 = std::min(height_, area.y + area.height);
+    // Each row: the picture's first pixel repeated to its left, its row, its last pixel
+    // repeated to its right.
+    const int mid0 = std::clamp(x, x0, std::max(x0, x1));
+    const int mid1 = std::clamp(x + picture.width, mid0, std::max(mid0, x1));
     for (int ty = y0; ty < y1; ++ty) {
         const int sy = std::clamp(ty - y, 0, picture.height - 1);
-        for (int tx = x0; tx < x1; ++tx) {
-            const int sx = std::clamp(tx - x, 0, picture.width - 1);
-            std::copy_n(&picture.rgba[(static_cast<std::size_t>(sy) * picture.width + sx) * 4], 4,
-                        &rgba_[(static_cast<std::size_t>(ty) * width_ + tx) * 4]);
-        }
+        const std::uint8_t* from = &picture.rgba[static_cast<std::size_t>(sy) * picture.width * 4];
+        std::uint8_t* to = &rgba_[static_cast<std::size_t>(ty) * width_ * 4];
+        for (int tx = x0; tx < mid0; ++tx) std::copy_n(from, 4, to + tx * 4);
+        if (mid1 > mid0) std::copy(from + (mid0 - x) * 4, from + (mid1 - x) * 4, to + mid0 * 4);
+        const std::uint8_t* last = from + (picture.width - 1) * 4;
+        for (int tx = mid1; tx < x1; ++tx) std::copy_n(last, 4, to + tx * 4);
     }
     markDirty(x0, y0, x1, y1);
 }
@@ -177,6 +182,9 @@ int Texture::upload() {
         }
     }
     dirty_ = false;
+    // A picture with a texture of its own is never written again, and the backend keeps
+    // its copy for the whole run: this one is not needed any more.
+    if (!isPage_) std::vector<std::uint8_t>().swap(rgba_);
     return id_;
 }
 

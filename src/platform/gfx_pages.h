@@ -3,7 +3,8 @@
 // texture pages, so that drawing many of them needs one texture and one batch; large
 // ones get a texture of their own. Every texture keeps its pixels in memory and reaches
 // the backend lazily, at its first draw while a display is open, so pictures can be
-// loaded before any display exists and outlive every display change.
+// loaded before any display exists and outlive every display change. A texture of its
+// own lets go of its pixels once the backend has them, as nothing writes to it again.
 //
 // Filtered pages are mipmapped, so art stored large and drawn small does not shimmer.
 // Each packed picture is surrounded by copies of its edge pixels and aligned so that

@@ -91,11 +91,10 @@ int GlRenderer::createTexture(int width, int height, bool filtered, bool mipmapp
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (mipmapped && !generateMipmap) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-    // Cleared to transparent: the drawing layer fills a page image by image.
-    const std::vector<std::uint8_t> empty(static_cast<std::size_t>(width) * height * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 empty.data());
-    if (mipmapped && generateMipmap) generateMipmap(GL_TEXTURE_2D);
+    // Storage only: the drawing layer uploads the whole texture, and with it the mipmaps,
+    // before its first use (clearing it here and building mipmaps of nothing cost a
+    // large picture's first frame several times its upload).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &name);
         SDL_Log("Cannot make a texture of %dx%d pixels", width, height);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/backend.h"
+#include "platform/frame_log.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -122,29 +123,50 @@ public:
     // ---- Textures and drawing ---------------------------------------------------
 
     int createTexture(int width, int height, bool filtered, bool mipmapped) override {
+        const DriverTime timing(*this);
         return window_ ? gl_.createTexture(width, height, filtered, mipmapped) : 0;
     }
     void updateTexture(int texture, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba) override {
+        const DriverTime timing(*this);
         if (window_) gl_.updateTexture(texture, x, y, width, height, rgba);
     }
     void deleteTexture(int texture) override {
         if (window_) gl_.deleteTexture(texture);
     }
     void setScissor(int x, int y, int width, int height) override {
+        const DriverTime timing(*this);
         if (window_) gl_.setScissor(x, y, width, height);
     }
     void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
+        const DriverTime timing(*this);
         if (window_) gl_.clear(r, g, b);
     }
     void drawTriangles(int texture, detail::BlendOp blend,
                        std::span<const detail::Vertex> vertices) override {
+        const DriverTime timing(*this);
         if (window_) gl_.drawTriangles(texture, blend, vertices);
     }
 
     void present() override {
+        if (!timed_) {
+            if (window_) SDL_GL_SwapWindow(window_.get());
+            waitForFrameSlot();
+            return;
+        }
+        // The timing switch (frame_log.h): the frame's time less what the drawing calls
+        // spent in the driver is the game's own work.
+        const double handOver = detail::frameLogNow();
+        const double work = handOver - workStart_ - driverMs_;
+        const double cpu = detail::frameLogCpuNow() - cpuStart_ - driverCpuMs_;
+        const double length = lastHandOver_ > 0 ? handOver - lastHandOver_ : 0;
+        lastHandOver_ = handOver;
         if (window_) SDL_GL_SwapWindow(window_.get());
         waitForFrameSlot();
+        detail::logFrame(handOver, work, driverMs_, length, cpu);
+        driverMs_ = driverCpuMs_ = 0;
+        workStart_ = detail::frameLogNow();
+        cpuStart_ = detail::frameLogCpuNow();
     }
 
     std::vector<std::uint8_t> readPixels(int x, int y, int width, int height) override {
@@ -218,6 +240,27 @@ public:
     }
 
 private:
+    /// Adds the time of one drawing call to the frame's driver time while the timing
+    /// switch is on.
+    class DriverTime {
+    public:
+        explicit DriverTime(SdlBackend& backend)
+            : backend_(backend),
+              start_(backend.timed_ ? detail::frameLogNow() : 0),
+              cpuStart_(backend.timed_ ? detail::frameLogCpuNow() : 0) {}
+        ~DriverTime() {
+            if (!backend_.timed_) return;
+            backend_.driverMs_ += detail::frameLogNow() - start_;
+            backend_.driverCpuMs_ += detail::frameLogCpuNow() - cpuStart_;
+        }
+        DriverTime(const DriverTime&) = delete;
+        DriverTime& operator=(const DriverTime&) = delete;
+
+    private:
+        SdlBackend& backend_;
+        double start_, cpuStart_;
+    };
+
     static void SDLCALL fillAudio(void* self, Uint8* stream, int bytes) {
         auto* backend = static_cast<SdlBackend*>(self);
         backend->audioCallback_(reinterpret_cast<std::int16_t*>(stream),
@@ -415,6 +458,13 @@ private:
 
     Clock::time_point start_;
     Clock::time_point lastSlot_;  ///< the 60 Hz slot of the last presented frame
+    // The timing switch's figures for the frame being drawn.
+    const bool timed_ = detail::frameLogOn();
+    double workStart_ = detail::frameLogNow();
+    double lastHandOver_ = 0;
+    double driverMs_ = 0;  ///< spent in drawing calls since the last present
+    double cpuStart_ = detail::frameLogCpuNow();
+    double driverCpuMs_ = 0;  ///< this thread's processor time in those calls
 
     // Started on the first question about the desktop or the first window.
     mutable bool videoStarted_ = false;
