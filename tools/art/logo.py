@@ -100,9 +100,7 @@ edges in the stroke layers below; the text itself is set once, in #word.""")
 
 
 def main():
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    build().write(OUT)
-    print("wrote", os.path.normpath(OUT))
+    build().write_source(OUT)
 
 
 if __name__ == "__main__":

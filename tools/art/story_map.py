@@ -389,9 +389,7 @@ wrote it, tools/art/story_map.py, for the list).""", scale=2)
 
 
 def main():
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    build().write(OUT)
-    print("wrote", os.path.normpath(OUT))
+    build().write_source(OUT)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ what the build renders and what gets edited afterwards. Rerunning a script write
 pictures anew (deterministically: every random choice comes from a seeded generator).
 """
 import math
+import os
 import random
 
 
@@ -220,6 +221,12 @@ class Svg:
     def write(self, path):
         with open(path, "w") as fh:
             fh.write(self.text())
+
+    def write_source(self, path):
+        """Writes the picture's source under content/ and says so."""
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        self.write(path)
+        print("wrote", os.path.normpath(path))
 
 
 def hill(rng, x0, x1, y_foot, y_top, layers, bottom, step=12, shape=0.5):
