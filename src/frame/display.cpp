@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kFullScreenDepth = 32;
 
+// Every fit is of the game's own 1024x768 picture, whatever size the caller names.
+constexpr float kVirtualWidth = 1024;
+constexpr float kVirtualHeight = 768;
+
 // Aspect modes: stretched; uniform with drawable bands; uniform with black clipped bands.
 constexpr int kStretched = 0;
 constexpr int kUniformOpenBands = 2;
@@ -48,12 +52,12 @@ void openWindow() {
         }
     }
     if (!opened) noDisplay();
-    plat::SetAspectResolution(1024, 768, kUniformBlackBands);
+    plat::SetAspectResolution(kVirtualWidth, kVirtualHeight, kUniformBlackBands);
 }
 
 }  // namespace
 
-int openScreenASPECT1(int width, int height, int fullScreen, int wideScreen) {
+int openScreenASPECT1(int /*width*/, int /*height*/, int fullScreen, int wideScreen) {
     if (fullScreen == 0) {
         openWindow();
         return 0;
@@ -72,12 +76,10 @@ int openScreenASPECT1(int width, int height, int fullScreen, int wideScreen) {
         options->canBeStretch = (ratio >= kNoStretchMin && ratio <= kNoStretchMax) ? 0 : 1;
     }
     if (wideScreen != 0) {
-        plat::SetAspectResolution(static_cast<float>(width), static_cast<float>(height),
-                                  kStretched);
+        plat::SetAspectResolution(kVirtualWidth, kVirtualHeight, kStretched);
         ShowSpecialBorders = 0;
     } else {
-        plat::SetAspectResolution(static_cast<float>(width), static_cast<float>(height),
-                                  kUniformOpenBands);
+        plat::SetAspectResolution(kVirtualWidth, kVirtualHeight, kUniformOpenBands);
         ShowSpecialBorders = 1;
     }
     return 0;

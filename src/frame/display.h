@@ -10,7 +10,8 @@ extern int pierwszeUruchomienie;
 /// 1 while the side frame images fill the bands beside a letterboxed full screen.
 extern int ShowSpecialBorders;
 
-/// Opens or reopens the display; `width` and `height` are the virtual screen's size.
+/// Opens or reopens the display for the 1024x768 virtual screen; its one caller names that
+/// size as `width` and `height`, and every fit uses 1024x768 whatever they say.
 /// Ends the program with a message when no display can be opened at all.
 int openScreenASPECT1(int width, int height, int fullScreen, int wideScreen);
 int _desktopHeight();

@@ -126,7 +126,6 @@ void StartProgram() {
     LauncherAppInitiation();
     branding->setup();
     branding->mainLoop();
-    loadingScreen->Setup();
     loadingScreen->PART1();
     loadingScreen->PART2();
     loadingScreen->PART3();

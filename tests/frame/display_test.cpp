@@ -55,11 +55,12 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WindowOn,
 TEST(DisplayMode, WideScreenChangesOnlyTheFitWhileFullScreen) {
     rig::CreateGame(1440, 900);
     openScreenASPECT1(1024, 768, 1, 0);
-    options->canBeStretch = 7;  // a new full-screen opening would recompute it
-    openScreenASPECT1(1024, 768, 1, 1);
+    options->canBeStretch = 7;          // a new full-screen opening would recompute it
+    openScreenASPECT1(640, 480, 1, 1);  // the fit is of 1024x768 whatever size is named
     EXPECT_EQ(options->canBeStretch, 7);
     EXPECT_EQ(ShowSpecialBorders, 0);
     EXPECT_FLOAT_EQ(plat::VirtualWidth(), 1024);  // stretched
+    EXPECT_FLOAT_EQ(plat::VirtualHeight(), 768);
 }
 
 TEST(DisplayMode, SwitchingToAWindowDropsTheSideFrames) {
