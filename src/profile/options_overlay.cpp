@@ -11,6 +11,7 @@
 #include "gui/font_cache.h"
 #include "gui/gui.h"
 #include "platform/input.h"
+#include "platform/system.h"
 #include "profile/options.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
@@ -188,6 +189,7 @@ void TOptions::goCREDITS() {
 }
 
 void TOptions::goBackToMap() {
+    plat::Print("CLICKED BACK TO MAP");
     wynik = "MAP-SCREEN";
     dAlpha = 0;  // the dimming stays: the map takes over from a dimmed game screen
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "campaign/main_menu.h"
@@ -93,8 +94,13 @@ TEST_F(OptionsOverlay, ResultsOverTheGameScreen) {
         rig::InputScript s;
         closing.give(s);
         s.start();
+        plat::headless::ClearLogs();
         EXPECT_EQ(options->mainLoop(mainGame.get()), closing.result);
         EXPECT_EQ(options->fade, closing.dimmingLeft);
+        const auto& console = plat::headless::ConsoleLines();
+        const bool toldMap =
+            std::find(console.begin(), console.end(), "CLICKED BACK TO MAP") != console.end();
+        EXPECT_EQ(toldMap, closing.result == "MAP-SCREEN");
     }
 }
 
