@@ -265,4 +265,44 @@ TEST_F(GuiTest, TextDrawsInItsColourCentredOnTheBox) {
     EXPECT_EQ(pixelOf(drawn, 150, 150)[1], 0);
 }
 
+TEST_F(GuiTest, HoverTextBlendsItsColourOrCrossFadesToTheTargetText) {
+    // OVER with only a TEXTRGB blends the current text's colour; OVER with a TXT of its own
+    // fades the standard text out and its own in. Both are complete after one frame.
+    struct Case {
+        const char* over;
+        bool green, red, redAtLeft;  // redAtLeft: in the left quarter, where only MMMM reaches
+    };
+    const Case cases[] = {
+        {"OVER { TEXTRGB = \"255 0 0\" }", false, true, true},
+        {"OVER { TXT = I; TEXTRGB = \"255 0 0\" }", false, true, false},
+        {"OVER { TEXTALPHA = 0 }", false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto gui = load(std::string("OBJECT t { TXT = MMMM; FONT = font|40; TEXTRGB = \"0 255 0\"; "
+                                    "POSITION = \"200 200\"; ") +
+                        c.over + " }");
+        const TGuiObject& t = *gui->GetObject("t");
+        frame(*gui, static_cast<float>(t.dim.cx), static_cast<float>(t.dim.cy), false);
+        ASSERT_NE(t.docProps, nullptr) << c.over;
+        plat::SetClsColor(0, 0, 0);
+        plat::Cls();
+        gui->draw();
+        plat::Flip();
+        const std::vector<std::uint8_t> drawn = plat::headless::FramePixels();
+        int green = 0, red = 0, redAtLeft = 0;
+        for (int y = 190; y < 200 + t.dim.h + 10; ++y) {
+            for (int x = 190; x < 200 + t.dim.w + 10; ++x) {
+                const guitest::Rgba p = pixelOf(drawn, x, y);
+                if (p[1] > 128) ++green;
+                if (p[0] > 128) ++red;
+                if (p[0] > 128 && x < 200 + t.dim.w / 4) ++redAtLeft;
+            }
+        }
+        EXPECT_EQ(green > 20, c.green) << c.over;
+        EXPECT_EQ(red > 20, c.red) << c.over;
+        EXPECT_EQ(redAtLeft > 0, c.redAtLeft) << c.over;
+        resetDrawingState();
+    }
+}
+
 }  // namespace
