@@ -1,6 +1,8 @@
 #include "promo/form_sender.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/clock.h"
@@ -12,15 +14,15 @@
 
 namespace {
 
+constexpr int kExchangeMs = 10000;  // connecting, writing and the whole reply together
 constexpr int kConnectTimeoutMs = 5000;
-constexpr int kWriteTimeoutMs = 5000;
-constexpr int kReplyTimeoutMs = 15000;
 constexpr std::size_t kMaxReplyBytes = 64 * 1024;
 constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
 constexpr int kSendIntervalMs = 1000;
 constexpr const char* kCrLf = "\r\n";
 
-/// Each character of a UTF-8 text as one byte: the low 8 bits of its code.
+/// Each character of a UTF-8 text as one byte: its code up to 255, "?" above, whose low
+/// byte could be a line break or a quote.
 std::string wireBytes(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
@@ -38,7 +40,7 @@ std::string wireBytes(const std::string& text) {
         for (int k = 1; k < length; ++k) {
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         }
-        out += static_cast<char>(code & 0xFF);
+        out += code <= 0xFF ? static_cast<char>(code) : '?';
         i += static_cast<std::size_t>(length);
     }
     return out;
@@ -87,6 +89,17 @@ std::vector<std::string> replyLines(const std::string& reply) {
     }
     lines.push_back(plat::Latin1ToUtf8(line));
     return lines;
+}
+
+/// True for a status line "HTTP/x.y 2nn ...".
+bool successStatus(const std::string& statusLine) {
+    if (statusLine.rfind("HTTP/", 0) != 0) return false;
+    const std::size_t space = statusLine.find(' ');
+    if (space == std::string::npos || statusLine.size() < space + 4) return false;
+    const std::string code = statusLine.substr(space + 1, 3);
+    return code[0] == '2' && std::isdigit(static_cast<unsigned char>(code[1])) &&
+           std::isdigit(static_cast<unsigned char>(code[2])) &&
+           (statusLine.size() == space + 4 || statusLine[space + 4] == ' ');
 }
 
 }  // namespace
@@ -175,20 +188,30 @@ std::string TSendHttp::request(const std::string& host, const std::string& path)
     return head + body;
 }
 
-std::vector<std::string> TSendHttp::send(const std::string& host, int port,
-                                         const std::string& path) const {
+std::vector<std::string> TSendHttp::send(const std::string& host, int port, const std::string& path,
+                                         bool* complete) const {
     // The host may carry its port ("example.org:8080"); only the name is resolved.
-    return sendTo(ressolvename(host.substr(0, host.find(':'))), port, host, path);
+    return sendTo(ressolvename(host.substr(0, host.find(':'))), port, host, path, complete);
 }
 
 std::vector<std::string> TSendHttp::sendTo(std::uint32_t address, int port, const std::string& host,
-                                           const std::string& path) const {
+                                           const std::string& path, bool* complete) const {
+    if (complete) *complete = false;
     const std::string bytes = request(host, path);
+    const auto start = std::chrono::steady_clock::now();
+    const auto remainingMs = [start] {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        return std::max(0, kExchangeMs - static_cast<int>(spent.count()));
+    };
     const auto connection = plat::net::TcpConnection::Connect(address, port, kConnectTimeoutMs);
     if (!connection) return {};
-    connection->WriteAll(bytes, kWriteTimeoutMs);  // a failed write still reads the reply
+    connection->WriteAll(bytes, remainingMs());  // a failed write still reads the reply
     bool closed = false;
-    return replyLines(connection->ReadUntilClosed(kMaxReplyBytes, kReplyTimeoutMs, closed));
+    std::vector<std::string> lines =
+        replyLines(connection->ReadUntilClosed(kMaxReplyBytes, remainingMs(), closed));
+    if (complete) *complete = closed;
+    return lines;
 }
 
 void TNewsletterSender::init(const std::string& script, const std::string& host, int port,
@@ -217,8 +240,14 @@ void TNewsletterSender::saveVar(const std::string& name, const std::string& valu
 
 std::optional<std::string> TNewsletterSender::SendToServer() {
     if (target_host.empty()) return std::nullopt;
-    const std::vector<std::string> lines = http_post->send(target_host, target_port, target_script);
+    bool complete = false;
+    const std::vector<std::string> lines =
+        http_post->send(target_host, target_port, target_script, &complete);
     if (lines.empty()) return std::nullopt;
+    // A refused address is told whatever came with it; otherwise only a whole reply with a
+    // 2xx status is a sign-up: an empty, cut-off or failed one signed nobody up.
+    if (lines.back() == kInvalidAddressReply) return lines.back();
+    if (!complete || !successStatus(lines.front())) return std::nullopt;
     return lines.back();
 }
 

@@ -4,7 +4,7 @@
 // into lines, and the newsletter sender on top of it, which posts the four sign-up
 // fields at most once a second.
 //
-// Every character of a text goes out as one byte, the low 8 bits of its code. The waits
+// Every character of a text goes out as one byte: its code up to 255, "?" above. The waits
 // are bounded: a server that neither answers nor closes is given up after a while.
 
 #include <cstdint>
@@ -15,6 +15,8 @@
 
 /// The answer of SendToNewsletter when a sign-up came within a second of the last post.
 inline constexpr const char* kTooFastReply = "Too Fast";
+/// The newsletter server's answer to an address that it refuses.
+inline constexpr const char* kInvalidAddressReply = "Invalid email address.";
 /// Where the sign-up form is posted on the newsletter's host.
 inline constexpr const char* kNewsletterPath = "/newsletter/subscribe";
 
@@ -46,11 +48,13 @@ public:
     std::string request(const std::string& host, const std::string& path) const;
     /// Posts every field to host:port under path and returns the reply's lines: each line
     /// without its CR LF or LF, and last what followed the last line feed. Empty when no
-    /// connection was made.
-    std::vector<std::string> send(const std::string& host, int port, const std::string& path) const;
+    /// connection was made. `complete`, when given, says whether the server closed the
+    /// connection in time, so that the reply is whole.
+    std::vector<std::string> send(const std::string& host, int port, const std::string& path,
+                                  bool* complete = nullptr) const;
     /// As `send`, to an address already resolved; `host` only goes into the request line.
     std::vector<std::string> sendTo(std::uint32_t address, int port, const std::string& host,
-                                    const std::string& path) const;
+                                    const std::string& path, bool* complete = nullptr) const;
 
     std::vector<THttpInput> inputs;  ///< in the order added; never shrinks
 };
@@ -64,7 +68,8 @@ public:
     /// The one-second rule, the four fields and the post.
     std::optional<std::string> SendSub(const std::string& name, const std::string& email);
     void saveVar(const std::string& name, const std::string& value);
-    /// The text after the reply's last line feed; none when no server was reached.
+    /// The text after the reply's last line feed. Unless that is kInvalidAddressReply,
+    /// none when no server was reached or its reply was empty, cut short or not a 2xx.
     std::optional<std::string> SendToServer();
 
     std::string target_script;
@@ -77,6 +82,6 @@ public:
 
 /// Posts a sign-up to the newsletter's host: "name", "email", the panel's mailing list
 /// as "list", and "boolean" = "true". The text after the reply's last line feed, or
-/// kTooFastReply within a second of the last post; none when the host is not set or
-/// could not be reached, so nothing was signed up.
+/// kTooFastReply within a second of the last post; none when the host is not set, could
+/// not be reached or did not answer with a whole 2xx reply, so nothing was signed up.
 std::optional<std::string> SendToNewsletter(const std::string& name, const std::string& email);

@@ -201,7 +201,7 @@ private:
 
     /// The block's lines; "GFX" loads its picture at once, as the line is read.
     Block readBlock(PackageLines& lines, int count, const char* separatorError,
-                    bool loadPicture = true) {
+                    bool loadPicture = true, const char* showIfBuyError = nullptr) {
         Block block;
         std::string key, value;
         for (int i = 0; i < count; ++i) {
@@ -209,7 +209,11 @@ private:
             if (key == "APPID") block.appId = value;
             if (key == "URL") block.url = value;
             if (key == "GFX") block.gfx = loadPicture ? loadPackagePicture(folder, value) : nullptr;
-            if (key == "SHOWIFBUY") block.showIfBuy = value;
+            if (key == "SHOWIFBUY") {
+                // Checked as the line is read, before the lines after it.
+                if (showIfBuyError && !isInteger(value)) throw LoaderError(showIfBuyError);
+                block.showIfBuy = value;
+            }
         }
         return block;
     }
@@ -230,8 +234,7 @@ private:
 
     /// False when the banner is this game's own and not to be shown.
     bool readBaner(PackageLines& lines) {
-        Block block = readBlock(lines, banerLines, "loader error13");
-        if (!isInteger(block.showIfBuy)) throw LoaderError("loader error14");
+        Block block = readBlock(lines, banerLines, "loader error13", true, "loader error14");
         if (!block.gfx) throw LoaderError("loader error15");
         if (block.appId == l.appId && plat::ToInt(block.showIfBuy) == 0) return false;
         placeBaner(block);
@@ -300,6 +303,11 @@ void TLauncher::Setup() {
 
     loading = true;
     try {
+        // The screen cannot be drawn without its own pictures: as bad as a broken package.
+        if (!bLeft->gfx || !bRight->gfx || !bPlay->gfx || !bBack->gfx || !background ||
+            !moreGames) {
+            throw LoaderError("launcher images missing in " + bDir + "gfx/launcher");
+        }
         PackageReader(*this, root).read();
         const int n = static_cast<int>(icons.size());
         if (n > 0 && n < kFullRow) {

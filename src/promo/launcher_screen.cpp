@@ -73,7 +73,11 @@ std::string ShowLauncher(int inGame) {
     deltaUpdate();
     do {
         if (plat::KeyDown(plat::key::LeftSystem) && plat::KeyHit('F')) options->switchScreen();
-        if (plat::AppTerminate()) plat::EndProcess(0);
+        if (plat::AppTerminate()) {
+            // Opened from the title screen there is progress to keep; at start-up, none yet.
+            if (l.inGame) EndProgram();
+            plat::EndProcess(0);
+        }
         deltaUpdate();
         if (mouse) {
             mouse->x = plat::AspectMouseX();

@@ -78,14 +78,18 @@ void RequestForPackage(const std::string& url, int installedVersion,
 }
 
 void DownloadPackage(const std::string& archiveUrl, const std::string& packageFolder) {
-    plat::net::StartDownload(archiveUrl, packageFolder + ".zip", launcherDownloadLimits,
-                             [packageFolder](const plat::net::HttpReply& reply) {
-                                 if (reply.ok) {
-                                     unpackDownload(packageFolder);
-                                 } else {
-                                     plat::Print("Launcher package not downloaded: " + reply.error);
-                                 }
-                             });
+    plat::net::StartDownload(
+        archiveUrl, packageFolder + ".zip", launcherDownloadLimits,
+        [packageFolder](const plat::net::HttpReply& reply) {
+            // Only a whole 2xx answer is an archive.
+            if (reply.ok && reply.status >= 200 && reply.status < 300) {
+                unpackDownload(packageFolder);
+            } else {
+                plat::Print(
+                    "Launcher package not downloaded: " +
+                    (reply.error.empty() ? "status " + std::to_string(reply.status) : reply.error));
+            }
+        });
 }
 
 bool InstallPackage(const std::string& archive, const std::string& packageFolder,

@@ -253,6 +253,9 @@ void TMoreGames::update() {
 
 void TMoreGames::prepare() {
     setup();
+    // A slide left running by the last visit would shift the rebuilt row on its own.
+    p = 0;
+    dP = 0;
     fade = 1;
     dFade = 0;
     for (int i = 0; i < kPrepareUpdates; ++i) deltaUpdate();

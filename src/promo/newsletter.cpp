@@ -57,7 +57,8 @@ int LoadNewsLetter() {
     Newsletter_Zapisany = NewsLetterFile->getInt("NewsLetter::Subscribed");
     Newsletter_Seconds = NewsLetterFile->getInt(game + "::Seconds");
     Newsletter_Minutes = NewsLetterFile->getInt(game + "::Minutes");
-    Newsletter_NiePokazujWiecej = plat::Exists(markerFile()) ? 1 : 0;
+    // The kind of entry: 0 none, 1 a file, 2 a folder; any of them keeps the panel away.
+    Newsletter_NiePokazujWiecej = static_cast<int>(plat::FileType(markerFile()));
     Newsletter_IleRazy = NewsLetterFile->getInt(game + "::HowManyTimes");
     return 0;
 }
@@ -93,7 +94,9 @@ int UPDATE_NEWSLETTER() {
         Newsletter_Seconds = 0;
         ++Newsletter_Minutes;
     }
-    return Newsletter_Minutes == kNewsletterMinutes && Newsletter_Seconds == 0 ? 1 : 0;
+    // Equality, not "at least": a count past the half hour never opens the panel, while
+    // every counted second of the thirtieth minute does.
+    return Newsletter_Minutes == kNewsletterMinutes ? 1 : 0;
 }
 
 int _updateNewsLetter(TEkran* screen) {

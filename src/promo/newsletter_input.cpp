@@ -26,7 +26,6 @@ constexpr std::size_t kMaxEntryChars = 256;
 constexpr int kClickBoxReach = 250;  // a field's click box runs this far right of its box
 constexpr int kShowingsBeforeDontShow = 3;
 constexpr int kReloadKey = 'L';
-constexpr const char* kInvalidAddressReply = "Invalid email address.";
 
 /// The UTF-8 form of a code point.
 std::string encode(int c) {
@@ -65,6 +64,17 @@ std::string capitalised(const std::string& text) {
         ++first;
     }
     return plat::UpperCase(text.substr(0, first)) + text.substr(first);
+}
+
+/// True when the layout holds a LATER button, the one way that always closes the panel.
+bool canBeClosed(const std::vector<std::unique_ptr<TNLObj>>& objects) {
+    for (const auto& object : objects) {
+        if (dynamic_cast<const TNLButton*>(object.get()) &&
+            plat::UpperCase(object->id) == "LATER") {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// A character worth keeping in a field: not a control character.
@@ -160,6 +170,9 @@ void TNewsLetter::prepare(TEkran* screen) {
 }
 
 int TNewsLetter::mainloop(TEkran* screen) {
+    // Without LATER nothing could close the panel once open: it stays shut instead.
+    Setup();
+    if (!canBeClosed(guiObjects)) return 0;
     prepare(screen);
     do {
         plat::Cls();

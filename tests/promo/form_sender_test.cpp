@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "frame/folders.h"
 #include "platform/headless.h"
 #include "promo/form_sender.h"
@@ -97,6 +99,30 @@ TEST_F(NewsletterSending, WithoutAHostOrAServerNothingIsSignedUp) {
     close(fd);
 }
 
+TEST_F(NewsletterSending, OnlyAWhole2xxReplyCountsAsASignUp) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        std::optional<std::string> answer;
+    };
+    const Case cases[] = {
+        {"accepted", Reply("Thanks").bytes, "Thanks"},
+        {"accepted without a body", "HTTP/1.1 204 No Content\r\n\r\n", ""},
+        {"a server error", Reply("Thanks", 500).bytes, std::nullopt},
+        {"a redirect", Reply("Thanks", 302).bytes, std::nullopt},
+        {"closed without a word", "", std::nullopt},
+        {"no status line", "Thanks", std::nullopt},
+        {"a refused address, whatever the status", Reply("Invalid email address.", 400).bytes,
+         "Invalid email address."},
+    };
+    for (const Case& c : cases) {
+        LoopbackServer server([&](const std::string&) { return Answer{c.reply}; });
+        setHost("127.0.0.1:" + std::to_string(server.port()));
+        plat::headless::Advance(1000);
+        EXPECT_EQ(SendToNewsletter("Ann", "a@b.example"), c.answer) << c.what;
+    }
+}
+
 TEST(FormSender, TheReplyIsCutIntoLinesWithItsTailLast) {
     struct Case {
         const char* what;
@@ -141,13 +167,14 @@ TEST(FormSender, TheBodyLengthCountsEveryByteOfTheParts) {
     withOdd.inputs.push_back(odd);
     EXPECT_EQ(withOdd.request("h", "/p"), empty.request("h", "/p"));
 
-    // A character above 255 goes out as its low byte and counts as one.
+    // A character above 255 goes out as "?" and counts as one: its low byte could be a
+    // line break ("Ċ", U+010A) that cuts the part short.
     TSendHttp wide;
-    wide.addinput("name", "Zo\xc4\x99");  // "Zoę": U+0119 goes out as 0x19
+    wide.addinput("name", "Zo\xc4\x8a");  // "ZoĊ"
     const std::string request = wide.request("h", "/p");
     EXPECT_NE(request.find("Content-Length: " + std::to_string(90 + 4 + 3 + 49)),
               std::string::npos);
-    EXPECT_NE(request.find("\r\n\r\nZo\x19\r\n"), std::string::npos);
+    EXPECT_NE(request.find("\r\n\r\nZo?\r\n"), std::string::npos);
 }
 
 TEST(FormSender, AFileFieldCarriesItsBytesAndItsType) {

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "promo/launcher.h"
+#include "promo_fixture.h"
 #include "rig/rig.h"
 
 namespace {
@@ -94,6 +95,8 @@ TEST_F(LauncherPackage, EveryFailedCheckNamesItselfAndKeepsTheScreenAway) {
          "loader error12"},
         {"banner line without separator", kHeader + "<BANER>\nAPPID a\n", "loader error13"},
         {"banner show flag a letter", kHeader + banerBlock("a", "x"), "loader error14"},
+        {"banner show flag a letter before a broken line",
+         kHeader + "<BANER>\nSHOWIFBUY|x\nAPPID a\nURL|u\nGFX|baner.png\n", "loader error14"},
         {"banner without picture", kHeader + "<BANER>\nAPPID|a\nURL|u\nGFX|no.png\nX|1\n",
          "loader error15"},
         {"alternative banner cut short",
@@ -110,6 +113,22 @@ TEST_F(LauncherPackage, EveryFailedCheckNamesItselfAndKeepsTheScreenAway) {
         EXPECT_EQ(l.version, 0) << c.what;
         EXPECT_FALSE(l.loading) << c.what;
     }
+}
+
+TEST_F(LauncherPackage, AMissingPictureOfTheScreenKeepsItAwayToo) {
+    for (const char* name : {"left.png", "play.png", "background.jpg", "moreGames.png"}) {
+        bDir = promo_test::ResourcesWith(rig::Resources(),
+                                         {{std::string("gfx/launcher/") + name, "not a picture"}},
+                                         rig::MakeTempDir());
+        launcher = std::make_unique<TLauncher>();
+        launcher->appId = "tessarin";
+        launcher->preferencesLocation = prefs;
+        read(kHeader + iconBlock("a"));
+        EXPECT_TRUE(launcher->corrupted) << name;
+        EXPECT_EQ(launcher->version, 0) << name;
+        EXPECT_FALSE(launcher->loading) << name;
+    }
+    bDir = rig::Resources();
 }
 
 TEST_F(LauncherPackage, IntegerValuesAreReadLikeTheGamesNumbers) {

@@ -149,6 +149,16 @@ TEST_F(LauncherScreen, ClosingTheWindowEndsTheGameWithoutSaving) {
     EXPECT_FALSE(plat::Exists(profiles));
 }
 
+TEST_F(LauncherScreen, ClosingTheWindowFromTheTitleScreenEndsTheGameAsItsScreensDo) {
+    // The way out that saves: the settings file comes back.
+    const std::string settings = myDocsFolder + "/Data/settings.dat";
+    std::filesystem::remove(settings);
+    Script script;
+    script.at(5, [] { plat::headless::RequestClose(); });
+    EXPECT_EQ(rig::ExitStatusOf([] { ShowLauncher(1); }), 0);
+    EXPECT_TRUE(plat::Exists(settings));
+}
+
 TEST_F(LauncherScreen, ALocalSwitchReadsThePackageInTheResources) {
     std::filesystem::remove_all(myDocsFolder + "/launcher");
     bDir = promo_test::ResourcesWith(rig::Resources(), {{"localLauncher.txt", "on"}},

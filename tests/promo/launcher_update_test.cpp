@@ -26,13 +26,14 @@ struct Service {
     std::string checkAnswer;  ///< with "ARCHIVE" standing for the archive's address
     std::string archive;
     bool stallArchive = false;
+    int archiveStatus = 200;
     LoopbackServer server{[this](const std::string& request) -> Answer {
         if (request.rfind("GET /launcher_velmorawww/launcher.php ", 0) == 0) {
             return Reply(plat::ReplaceAll(checkAnswer, "ARCHIVE", server.url("/package.zip")));
         }
         if (request.rfind("GET /package.zip ", 0) == 0) {
             if (stallArchive) return {"", true};
-            return Reply(archive);
+            return Reply(archive, archiveStatus);
         }
         return Reply("not here", 404);
     }};
@@ -142,6 +143,17 @@ TEST_F(LauncherUpdate, AnArchiveThatReachesOutsideThePackageIsRefusedWhole) {
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_EQ(installed(), "the old package");
     EXPECT_FALSE(fs::exists(folder + ".new"));
+}
+
+TEST_F(LauncherUpdate, AnArchiveServedWithAStatusOutside2xxIsNotUnpacked) {
+    Service service;
+    service.checkAnswer = "VelmoraLauncherPackage|7|ARCHIVE";
+    service.archive = ZipArchive({{"launcher.dat", kNewPackage}});
+    service.archiveStatus = 302;  // no address to follow: the answer itself
+    RequestForPackage(service.checkUrl(), 5, folder);
+    ASSERT_TRUE(PollUntil([&] { return service.server.requests().size() == 2; }));
+    ASSERT_TRUE(PollUntil([&] { return settled(); }));
+    EXPECT_EQ(installed(), "the old package");
 }
 
 TEST_F(LauncherUpdate, AnErrorPageIsNoPackage) {

@@ -115,7 +115,7 @@ TEST_F(Carousel, AClickOnTheFrontGameOpensItsPageAndTheScreenStays) {
     EXPECT_GT(script.presented(), 50);  // it faded out after Esc, not at the click
 }
 
-TEST_F(Carousel, ASlideStillRunningAtTheEndGoesOnAtTheNextOpening) {
+TEST_F(Carousel, ASlideStillRunningAtTheEndIsDroppedAtTheNextOpening) {
     Script script;
     script.at(5, [] { plat::headless::HoldKey(plat::key::Left, true); });
     script.press(6, plat::key::Escape);  // still fading in: this closes in a few frames
@@ -126,7 +126,7 @@ TEST_F(Carousel, ASlideStillRunningAtTheEndGoesOnAtTheNextOpening) {
     again.at(30, [&] { front = frontUrl(); });
     again.press(31, plat::key::Escape);
     carousel().mainLoop();
-    EXPECT_EQ(front, "https://en.wikipedia.org/wiki/Kakuro");
+    EXPECT_EQ(front, "https://en.wikipedia.org/wiki/Sudoku");  // game 1, as at every opening
 }
 
 TEST_F(Carousel, TheScreenControllerRunsItForMoreGames) {

@@ -162,6 +162,28 @@ TEST_F(NewsletterPanel, ASignUpPostsTheFieldsAndClosesThePanelForGood) {
     EXPECT_EQ(loadRCMFile(VelmoraFolder + "/Newsletter.dat")->getInt("NewsLetter::Subscribed"), 1);
 }
 
+TEST_F(NewsletterPanel, APanelWithoutLaterDoesNotOpen) {
+    // The shipped layout with its LATER block turned into a plain text.
+    const std::string folder = rig::MakeTempDir();
+    const std::string shipped = rig::Resources() + "gfx/newsletter.off/";
+    for (const char* name : {"newsletter.txt", "panel.png"}) {
+        rig::WriteFile(folder + "/" + name, rig::ReadFile(shipped + name));
+    }
+    std::string layout = rig::ReadFile(shipped + "newsletter.dat");
+    const std::size_t later = layout.find("[LATER]");
+    ASSERT_NE(later, std::string::npos);
+    layout.replace(layout.find("TEXTBUTTON", later), 10, "TEXT");
+    rig::WriteFile(folder + "/newsletter.dat", layout);
+    NewsLetter = std::make_unique<TNewsLetter>();
+    NewsLetter->folder = folder;
+
+    Script script;
+    EXPECT_EQ(NewsLetter->mainloop(nullptr), 0);
+    EXPECT_EQ(script.presented(), 0);
+    EXPECT_EQ(Newsletter_IleRazy, 0);  // not a showing
+    NewsLetter = std::make_unique<TNewsLetter>();
+}
+
 TEST_F(NewsletterPanel, ARejectedOrUnsentSignUpSaysSoAndKeepsThePanelOpen) {
     struct Case {
         const char* what;

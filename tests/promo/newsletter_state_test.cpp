@@ -91,7 +91,7 @@ TEST_F(NewsletterState, OptingOutLeavesAMarkerThatAnyEntryOfItsNameStandsFor) {
     fs::create_directory(markerFile());
     clearState();
     LoadNewsLetter();
-    EXPECT_NE(Newsletter_NiePokazujWiecej, 0);
+    EXPECT_EQ(Newsletter_NiePokazujWiecej, 2);
 }
 
 TEST_F(NewsletterState, TheGamesKeyHasNoHyphensOrSpaces) {
@@ -137,6 +137,12 @@ TEST_F(NewsletterState, AStoredClockGoesOnFromWhereItWasSaved) {
     const double seconds = secondsUntilDue(20 * 60 * 1000);
     EXPECT_GE(seconds, 18 * 60 - 1);
     EXPECT_LE(seconds, 18 * 60 * 1.02);
+
+    clearState();
+    Newsletter_Minutes = 30;  // stored inside the thirtieth minute: due at the next second
+    Newsletter_Seconds = 10;
+    EXPECT_GT(secondsUntilDue(2 * 1000), 0);
+    EXPECT_EQ(Newsletter_Seconds, 11);
 
     clearState();
     Newsletter_Minutes = 31;  // past the half hour: never again
