@@ -33,8 +33,11 @@ void setupTiles() {
 
 void LoadTilesData() {
     const auto file = loadRCMFile(bDir + "data/atiles.dat");
+    // The five X images first, then the five covers.
     for (int s = 0; s < kSizeClasses; ++s) {
         TATile::xImg[s] = loadCentred(perSize("gfx/tiles/x", s));
+    }
+    for (int s = 0; s < kSizeClasses; ++s) {
         TATile::empty[s] = loadCentred(perSize("gfx/tiles/empty", s));
     }
 
