@@ -68,9 +68,13 @@ void TLevelSummary::Setup() {
     txtTutorial = readTxtData(texts, 7);
     font = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kTitleSize);
     font2 = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kStatsSize);
-    panel = LoadImg2(bDir + "gfx/gui/levelSummary/panel.png", plat::kDefaultImage);
+    // The two panels are the largest pictures here: both decode while the layout loads.
+    const std::string panelPath = bDir + "gfx/gui/levelSummary/panel.png";
+    const std::string panelInPath = bDir + "gfx/gui/levelSummary/in.png";
+    const plat::ImagePrefetch panels({panelPath, panelInPath});
+    panel = LoadImg2(panelPath, plat::kDefaultImage);
     gui = LoadGui(bDir + "gfx/gui/levelSummary/" + lang + "/summary.gui");
-    panelIn = LoadImg2(bDir + "gfx/gui/levelSummary/in.png", plat::kDefaultImage);
+    panelIn = LoadImg2(panelInPath, plat::kDefaultImage);
     MidHandleImg(panel);
     MidHandleImg(panelIn);
     aSpeed = kFadeInSpeed;

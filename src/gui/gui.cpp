@@ -70,7 +70,21 @@ void TGui::LoadMe(const std::string& path) {
 
 void TGui::LoadText(const std::string& text) {
     parseTokens(text);
+    const plat::ImagePrefetch pictures(pictureFiles());
     readObjects();
+}
+
+std::vector<std::string> TGui::pictureFiles() const {
+    // Every GFX = VALUE naming a whole picture file; atlas rectangles ("|") come from
+    // the atlas cache, which loads each atlas once.
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (tokens[i + 1].txt == "=" && plat::UpperCase(tokens[i].txt) == "GFX" &&
+            tokens[i + 2].txt.find('|') == std::string::npos) {
+            paths.push_back(bDir + tokens[i + 2].txt);
+        }
+    }
+    return paths;
 }
 
 // ---- Tokens -------------------------------------------------------------------------

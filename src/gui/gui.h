@@ -77,6 +77,8 @@ public:
 
     /// Fills `tokens` from a layout's text.
     void parseTokens(const std::string& text);
+    /// The picture files the parsed layout names, decoded ahead while it is read.
+    std::vector<std::string> pictureFiles() const;
 
     // Value readers of the layout keys.
     /// ALIGN: "LEFT" 1, "UP" 2, "DOWN" 3, "RIGHT" 4 (any case), else 0.

@@ -59,13 +59,14 @@ public:
     virtual void showCursor(bool shown) = 0;
     virtual void warpMouse(float pixelX, float pixelY) = 0;
 
-    // Textures: RGBA, top row first, clamped at their edges; an update's pixels are packed
-    // row after row and refresh the mipmaps. A new texture's pixels are undefined until
-    // updated; the drawing layer uploads a whole texture before its first draw. Called
-    // only while a display is open; the drawing layer keeps every page's pixels and
-    // uploads them when a display exists.
-    virtual int createTexture(int width, int height, bool filtered, bool mipmapped) = 0;
-    virtual void updateTexture(int texture, int x, int y, int width, int height,
+    // Textures: RGBA, top row first, clamped at their edges, with `levels` mipmap levels
+    // (1: none), level k being max(1, size / 2^k) on each side. An update writes one
+    // level, its pixels packed row after row, in that level's coordinates; the drawing
+    // layer makes the smaller levels itself. A new texture's pixels are undefined until
+    // updated, and the drawing layer never samples a texel it has not written. Called
+    // only while a display is open; the drawing layer keeps what it has not uploaded yet.
+    virtual int createTexture(int width, int height, bool filtered, int levels) = 0;
+    virtual void updateTexture(int texture, int level, int x, int y, int width, int height,
                                std::span<const std::uint8_t> rgba) = 0;
     virtual void deleteTexture(int texture) = 0;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <system_error>
 
 #include "platform/backend.h"
 #include "platform/gfx_decode.h"
@@ -101,7 +102,7 @@ ImagePtr makeImage(Pixels pixels, int flags, bool hasAlpha) {
     auto image = std::make_shared<Image>();
     image->width = pixels.width;
     image->height = pixels.height;
-    image->region = storePicture(pixels, smooth ? Filter::Smooth : Filter::Plain);
+    image->region = storePicture(std::move(pixels), smooth ? Filter::Smooth : Filter::Plain);
     return image;
 }
 
@@ -455,6 +456,37 @@ ImagePtr LoadImage(const std::string& path, int flags) {
     auto decoded = detail::decodeImageFile(path);
     if (!decoded) return nullptr;
     return detail::makeImage(std::move(decoded->pixels), flags, decoded->hasAlpha);
+}
+
+namespace {
+constexpr std::size_t kPrefetchThreads = 4;
+}
+
+ImagePrefetch::ImagePrefetch(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (detail::promiseDecoding(path)) paths_.push_back(path);
+    }
+    // Thread t decodes paths t, t + n, t + 2n...: in about the order they are loaded.
+    const std::size_t n = std::min(kPrefetchThreads, paths_.size());
+    for (std::size_t t = 0; t < n; ++t) {
+        try {
+            workers_.emplace_back([this, t, n] {
+                for (std::size_t i = t; i < paths_.size(); i += n)
+                    detail::decodePromised(paths_[i]);
+            });
+        } catch (const std::system_error&) {
+            // No more threads: the paths left to them are decoded when they are loaded.
+            for (std::size_t i = 0; i < paths_.size(); ++i) {
+                if (i % n >= t) detail::dropPromise(paths_[i]);
+            }
+            break;
+        }
+    }
+}
+
+ImagePrefetch::~ImagePrefetch() {
+    for (std::thread& worker : workers_) worker.join();
+    for (const std::string& path : paths_) detail::dropPromise(path);
 }
 
 ImagePtr CreateImage(int width, int height, std::span<const unsigned char> rgba, int flags) {

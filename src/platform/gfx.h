@@ -10,6 +10,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace plat {
 
@@ -93,6 +95,22 @@ void Plot(float x, float y);
 
 /// Loads a PNG or JPEG file. Null when the file is missing or cannot be decoded.
 ImagePtr LoadImage(const std::string& path, int flags = kDefaultImage);
+
+/// While it lives, the files named are decoded on a few other threads, and a LoadImage
+/// of one of these paths takes that result instead of reading the file again: a screen
+/// that loads many pictures at once waits for the slowest rather than for their sum.
+/// What nobody took is dropped at its end.
+class ImagePrefetch {
+public:
+    explicit ImagePrefetch(const std::vector<std::string>& paths);
+    ~ImagePrefetch();
+    ImagePrefetch(const ImagePrefetch&) = delete;
+    ImagePrefetch& operator=(const ImagePrefetch&) = delete;
+
+private:
+    std::vector<std::string> paths_;  ///< the ones this prefetch started
+    std::vector<std::thread> workers_;
+};
 /// An image from RGBA pixels, top row first.
 ImagePtr CreateImage(int width, int height, std::span<const unsigned char> rgba,
                      int flags = kDefaultImage);

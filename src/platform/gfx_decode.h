@@ -14,8 +14,15 @@ struct Decoded {
 };
 
 /// A PNG or JPEG file as RGBA; nothing when it is missing or cannot be decoded. Needs no
-/// display.
+/// display. Takes the result of a prefetch of this path when there is one.
 std::optional<Decoded> decodeImageFile(const std::string& path);
+
+/// Prefetching (plat::ImagePrefetch): a promise of a file's decoding, for a path not yet
+/// promised (false when it already is); its fulfilment, on any thread; and dropping a
+/// promise nobody took.
+bool promiseDecoding(const std::string& path);
+void decodePromised(const std::string& path);
+void dropPromise(const std::string& path);
 
 /// Makes pure black (0, 0, 0) pixels transparent.
 void keyOutBlack(Pixels& pixels);

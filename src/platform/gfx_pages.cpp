@@ -1,7 +1,6 @@
 #include "platform/gfx_pages.h"
 
 #include <algorithm>
-#include <span>
 
 #include "platform/backend.h"
 
@@ -13,9 +12,11 @@ constexpr int kPageSize = 2048;
 /// Larger pictures (backgrounds, panels) get their own texture.
 constexpr int kLargestPacked = 512;
 /// Filtered pictures sit on an 8-pixel grid with 8 pixels of repeated edge around them:
-/// mipmap levels down to 1/8 size then sample only the picture's own texels.
+/// a page's mipmap levels, down to 1/8 size, then sample only the picture's own texels,
+/// and each level of a picture's place is made from that place alone.
 constexpr int kSmoothPad = 8;
 constexpr int kSmoothAlign = 8;
+constexpr int kPageLevels = 4;  ///< full size to 1/8
 /// Unfiltered pictures only need one pixel against rounding at their edges.
 constexpr int kPlainPad = 1;
 constexpr int kPlainAlign = 1;
@@ -29,6 +30,36 @@ int alignFor(Filter f) {
 }
 int roundUp(int value, int step) {
     return (value + step - 1) / step * step;
+}
+
+int levelsFor(int width, int height, Filter filter, bool isPage) {
+    if (filter != Filter::Smooth) return 1;
+    if (isPage) return kPageLevels;
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+    return levels;
+}
+
+/// The next mipmap level: each pixel the rounded mean of a 2x2 block (of a 1-pixel side,
+/// the one pixel twice).
+Pixels halved(const Pixels& from) {
+    Pixels to{std::max(1, from.width / 2), std::max(1, from.height / 2), {}};
+    to.rgba.resize(static_cast<std::size_t>(to.width) * to.height * 4);
+    const std::size_t stride = static_cast<std::size_t>(from.width) * 4;
+    const int right = from.width > 1 ? 4 : 0;  // from a block's left pixel to its right one
+    std::uint8_t* out = to.rgba.data();
+    for (int y = 0; y < to.height; ++y) {
+        const std::uint8_t* top = &from.rgba[2 * y * stride];
+        const std::uint8_t* bottom = from.height > 1 ? top + stride : top;
+        for (int x = 0; x < to.width; ++x, out += 4) {
+            const std::uint8_t *a = top + 8 * x, *b = bottom + 8 * x;
+            for (int ch = 0; ch < 4; ++ch) {
+                out[ch] = static_cast<std::uint8_t>(
+                    (a[ch] + a[ch + right] + b[ch] + b[ch + right] + 2) / 4);
+            }
+        }
+    }
+    return to;
 }
 
 struct Store {
@@ -49,8 +80,7 @@ Texture::Texture(int width, int height, Filter filter, bool isPage)
       height_(height),
       filter_(filter),
       isPage_(isPage),
-      rgba_(static_cast<std::size_t>(width) * height * 4, 0) {
-    markDirty(0, 0, width, height);
+      levels_(levelsFor(width, height, filter, isPage)) {
     if (isPage_) resetPacking();
 }
 
@@ -127,64 +157,48 @@ void Texture::write(int x, int y, const Pixels& picture, const Slot& area) {
     const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
     const int x1 = std::min(width_, area.x + area.width);
     const int y1 = std::min(height_, area.y + area.height);
+    if (x1 <= x0 || y1 <= y0 || picture.width <= 0 || picture.height <= 0) return;
+    Pending written{x0, y0, {x1 - x0, y1 - y0, {}}};
+    written.pixels.rgba.resize(static_cast<std::size_t>(x1 - x0) * (y1 - y0) * 4);
     // Each row: the picture's first pixel repeated to its left, its row, its last pixel
     // repeated to its right.
-    const int mid0 = std::clamp(x, x0, std::max(x0, x1));
-    const int mid1 = std::clamp(x + picture.width, mid0, std::max(mid0, x1));
+    const int mid0 = std::clamp(x, x0, x1);
+    const int mid1 = std::clamp(x + picture.width, mid0, x1);
     for (int ty = y0; ty < y1; ++ty) {
         const int sy = std::clamp(ty - y, 0, picture.height - 1);
         const std::uint8_t* from = &picture.rgba[static_cast<std::size_t>(sy) * picture.width * 4];
-        std::uint8_t* to = &rgba_[static_cast<std::size_t>(ty) * width_ * 4];
-        for (int tx = x0; tx < mid0; ++tx) std::copy_n(from, 4, to + tx * 4);
-        if (mid1 > mid0) std::copy(from + (mid0 - x) * 4, from + (mid1 - x) * 4, to + mid0 * 4);
+        std::uint8_t* to = &written.pixels.rgba[static_cast<std::size_t>(ty - y0) * (x1 - x0) * 4];
+        for (int tx = x0; tx < mid0; ++tx) std::copy_n(from, 4, to + (tx - x0) * 4);
+        if (mid1 > mid0) {
+            std::copy(from + (mid0 - x) * 4, from + (mid1 - x) * 4, to + (mid0 - x0) * 4);
+        }
         const std::uint8_t* last = from + (picture.width - 1) * 4;
-        for (int tx = mid1; tx < x1; ++tx) std::copy_n(last, 4, to + tx * 4);
+        for (int tx = mid1; tx < x1; ++tx) std::copy_n(last, 4, to + (tx - x0) * 4);
     }
-    markDirty(x0, y0, x1, y1);
+    pending_.push_back(std::move(written));
 }
 
-void Texture::markDirty(int x0, int y0, int x1, int y1) {
-    if (!dirty_) {
-        dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
-    } else {
-        dirtyX0_ = std::min(dirtyX0_, x0), dirtyY0_ = std::min(dirtyY0_, y0);
-        dirtyX1_ = std::max(dirtyX1_, x1), dirtyY1_ = std::max(dirtyY1_, y1);
-    }
-    dirty_ = true;
+void Texture::fill(Pixels picture) {
+    if (picture.width != width_ || picture.height != height_) return;
+    pending_.push_back({0, 0, std::move(picture)});
 }
 
 int Texture::upload() {
     Backend& b = backend();
     if (id_ == 0) {
-        const bool smooth = filter_ == Filter::Smooth;
-        id_ = b.createTexture(width_, height_, smooth, smooth);
+        id_ = b.createTexture(width_, height_, filter_ == Filter::Smooth, levels_);
         if (id_ == 0) return 0;  // refused (too large?); tried again at the next draw
-        dirtyX0_ = dirtyY0_ = 0;
-        dirtyX1_ = width_;
-        dirtyY1_ = height_;
-        dirty_ = true;
     }
-    if (dirty_ && dirtyX1_ > dirtyX0_ && dirtyY1_ > dirtyY0_) {
-        const int w = dirtyX1_ - dirtyX0_, h = dirtyY1_ - dirtyY0_;
-        if (w == width_) {
-            b.updateTexture(
-                id_, 0, dirtyY0_, w, h,
-                std::span(rgba_).subspan(static_cast<std::size_t>(dirtyY0_) * width_ * 4,
-                                         static_cast<std::size_t>(w) * h * 4));
-        } else {
-            std::vector<std::uint8_t> part(static_cast<std::size_t>(w) * h * 4);
-            for (int row = 0; row < h; ++row) {
-                std::copy_n(
-                    &rgba_[(static_cast<std::size_t>(dirtyY0_ + row) * width_ + dirtyX0_) * 4],
-                    w * 4, &part[static_cast<std::size_t>(row) * w * 4]);
-            }
-            b.updateTexture(id_, dirtyX0_, dirtyY0_, w, h, part);
+    // Oldest first: a place given up and packed again holds its newest picture. A
+    // page's places lie on the grid that keeps every level's area whole.
+    for (Pending& p : pending_) {
+        Pixels level = std::move(p.pixels);
+        for (int k = 0; k < levels_; ++k) {
+            if (k > 0) level = halved(level);
+            b.updateTexture(id_, k, p.x >> k, p.y >> k, level.width, level.height, level.rgba);
         }
     }
-    dirty_ = false;
-    // A picture with a texture of its own is never written again, and the backend keeps
-    // its copy for the whole run: this one is not needed any more.
-    if (!isPage_) std::vector<std::uint8_t>().swap(rgba_);
+    std::vector<Pending>().swap(pending_);
     return id_;
 }
 
@@ -195,10 +209,10 @@ Region::~Region() {
     if (texture_->isPage()) texture_->release(slot_);
 }
 
-std::shared_ptr<Region> storePicture(const Pixels& picture, Filter filter) {
+std::shared_ptr<Region> storePicture(Pixels picture, Filter filter) {
     if (picture.width > kLargestPacked || picture.height > kLargestPacked) {
         auto own = std::make_shared<Texture>(picture.width, picture.height, filter, false);
-        own->write(0, 0, picture, {0, 0, picture.width, picture.height});
+        own->fill(std::move(picture));
         return std::make_shared<Region>(std::move(own), 0, 0, Texture::Slot{});
     }
     const int pad = padFor(filter);

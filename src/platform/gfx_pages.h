@@ -1,14 +1,15 @@
 #pragma once
 // Where the pixels of images and glyphs live. Small pictures are packed into shared
 // texture pages, so that drawing many of them needs one texture and one batch; large
-// ones get a texture of their own. Every texture keeps its pixels in memory and reaches
-// the backend lazily, at its first draw while a display is open, so pictures can be
-// loaded before any display exists and outlive every display change. A texture of its
-// own lets go of its pixels once the backend has them, as nothing writes to it again.
+// ones get a texture of their own. A texture reaches the backend lazily, at its first
+// draw while a display is open, so pictures can be loaded before any display exists;
+// until then, and between a new picture and the next draw of its page, the texture
+// keeps that picture's pixels, and lets go of them once the backend has them.
 //
-// Filtered pages are mipmapped, so art stored large and drawn small does not shimmer.
-// Each packed picture is surrounded by copies of its edge pixels and aligned so that
-// the mipmap levels a game draws at never mix two neighbours.
+// Filtered textures are mipmapped, and the levels are made here, for the written area
+// only, so that a new glyph or button does not cost a rebuild of a whole page. Each
+// packed picture is surrounded by copies of its edge pixels and aligned so that the
+// mipmap levels a page has never mix two neighbours.
 
 #include <cstdint>
 #include <memory>
@@ -52,27 +53,34 @@ public:
 
     /// Copies a picture to (x, y) and fills the rest of `area` with its edge pixels.
     void write(int x, int y, const Pixels& picture, const Slot& area);
+    /// Takes a picture of the texture's own size as its whole contents.
+    void fill(Pixels picture);
     /// True when the backend's copy is missing or stale.
-    bool needsUpload() const { return id_ == 0 || dirty_; }
+    bool needsUpload() const { return id_ == 0 || !pending_.empty(); }
     /// Brings the backend's copy up to date and returns it. Only while a display is open.
     int upload();
     /// The backend texture; 0 until the first upload.
     int id() const { return id_; }
+    /// Mipmap levels, the full-size one included.
+    int levels() const { return levels_; }
 
 private:
     struct Shelf {
         int y, height, used;
     };
-    void markDirty(int x0, int y0, int x1, int y1);
+    /// Written pixels the backend has not had yet: an area and its pixels.
+    struct Pending {
+        int x, y;
+        Pixels pixels;
+    };
     void resetPacking();
 
     int width_, height_;
     Filter filter_;
     bool isPage_;
-    std::vector<std::uint8_t> rgba_;
+    int levels_;
     int id_ = 0;
-    bool dirty_ = true;
-    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+    std::vector<Pending> pending_;
     float whiteU_ = 0, whiteV_ = 0;
 
     std::vector<Shelf> shelves_;
@@ -101,7 +109,7 @@ private:
 };
 
 /// Stores a picture in a page of its filter, or alone when it is large.
-std::shared_ptr<Region> storePicture(const Pixels& picture, Filter filter);
+std::shared_ptr<Region> storePicture(Pixels picture, Filter filter);
 
 /// Deletes the backend textures whose pictures have gone. Only while a display is open.
 void deleteReleasedTextures();

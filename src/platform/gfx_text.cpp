@@ -137,7 +137,7 @@ struct ImageFont {
                             bm.buffer[y * bm.pitch + x];
                     }
                 }
-                g.region = detail::storePicture(pixels, detail::Filter::Smooth);
+                g.region = detail::storePicture(std::move(pixels), detail::Filter::Smooth);
             }
         }
         return set.emplace(index, std::move(g)).first->second;

@@ -4,6 +4,10 @@
 #include <iostream>
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/backend.h"
 #include "platform/input_state.h"
 
@@ -34,6 +38,12 @@ using detail::backend;
 using detail::inputState;
 
 void Init() {
+#if defined(__GLIBC__)
+    // Decoded pictures of a megabyte and more live only until the driver has them: kept
+    // out of the heap, they go back to the system at once instead of leaving it larger
+    // (glibc would otherwise raise this limit after the first such picture is freed).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     backend();
 }
 

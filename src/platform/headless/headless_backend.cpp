@@ -54,14 +54,14 @@ public:
     void warpMouse(float, float) override {}
 
     // ---- Textures
-    int createTexture(int width, int height, bool filtered, bool mipmapped) override {
+    int createTexture(int width, int height, bool filtered, int levels) override {
         requireDisplay("createTexture");
-        return raster.createTexture(width, height, filtered, mipmapped);
+        return raster.createTexture(width, height, filtered, levels);
     }
-    void updateTexture(int texture, int x, int y, int width, int height,
+    void updateTexture(int texture, int level, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba) override {
         requireDisplay("updateTexture");
-        raster.updateTexture(texture, x, y, width, height, rgba);
+        raster.updateTexture(texture, level, x, y, width, height, rgba);
     }
     void deleteTexture(int texture) override {
         requireDisplay("deleteTexture");

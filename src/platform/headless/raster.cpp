@@ -37,70 +37,46 @@ void Raster::resize(int width, int height) {
     scissor_ = {0, 0, width, height};
 }
 
-int Raster::createTexture(int width, int height, bool filtered, bool mipmapped) {
-    if (width <= 0 || height <= 0) {
+int Raster::createTexture(int width, int height, bool filtered, int levels) {
+    if (width <= 0 || height <= 0 || levels < 1) {
         throw std::invalid_argument("texture of " + std::to_string(width) + "x" +
-                                    std::to_string(height) + " pixels");
+                                    std::to_string(height) + " pixels, " + std::to_string(levels) +
+                                    " levels");
     }
-    auto levels = std::make_shared<Levels>();
+    auto chain = std::make_shared<Levels>();
     int w = width, h = height;
-    while (true) {
-        levels->push_back({w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)});
-        if (!mipmapped || (w == 1 && h == 1)) break;
+    for (int k = 0; k < levels; ++k) {
+        chain->push_back({w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)});
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
     }
     const int id = nextTexture_++;
-    textures_.emplace(id, Texture{filtered, mipmapped, std::move(levels)});
+    textures_.emplace(id, Texture{filtered, levels > 1, std::move(chain)});
     return id;
 }
 
-void Raster::updateTexture(int texture, int x, int y, int width, int height,
+void Raster::updateTexture(int texture, int level, int x, int y, int width, int height,
                            std::span<const std::uint8_t> rgba) {
     const auto it = textures_.find(texture);
     if (it == textures_.end()) {
         throw std::invalid_argument("update of unknown texture " + std::to_string(texture));
     }
     Texture& t = it->second;
-    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > (*t.levels)[0].width ||
-        y + height > (*t.levels)[0].height ||
-        rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+    if (level < 0 || level >= static_cast<int>(t.levels->size())) {
+        throw std::invalid_argument("update of missing level " + std::to_string(level) +
+                                    " of texture " + std::to_string(texture));
+    }
+    const Level& target = (*t.levels)[level];
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > target.width ||
+        y + height > target.height || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         throw std::invalid_argument("texture update outside texture " + std::to_string(texture));
     }
     // Recorded draws keep the contents they saw.
     if (t.levels.use_count() > 1) t.levels = std::make_shared<Levels>(*t.levels);
-    Level& base = (*t.levels)[0];
+    Level& into = (*t.levels)[level];
     for (int row = 0; row < height; ++row) {
         std::copy_n(rgba.data() + static_cast<std::size_t>(row) * width * 4, width * 4,
-                    base.rgba.data() + (static_cast<std::size_t>(y + row) * base.width + x) * 4);
-    }
-    if (t.mipmapped) rebuildMips(*t.levels, x, y, width, height);
-}
-
-void Raster::rebuildMips(Levels& levels, int x0, int y0, int width, int height) {
-    int x1 = x0 + width, y1 = y0 + height;
-    for (std::size_t k = 1; k < levels.size(); ++k) {
-        const Level& src = levels[k - 1];
-        Level& dst = levels[k];
-        x0 /= 2;
-        y0 /= 2;
-        x1 = std::min(dst.width, (x1 + 1) / 2);
-        y1 = std::min(dst.height, (y1 + 1) / 2);
-        for (int j = y0; j < y1; ++j) {
-            const int sy0 = std::min(2 * j, src.height - 1),
-                      sy1 = std::min(2 * j + 1, src.height - 1);
-            for (int i = x0; i < x1; ++i) {
-                const int sx0 = std::min(2 * i, src.width - 1),
-                          sx1 = std::min(2 * i + 1, src.width - 1);
-                auto at = [&](int sx, int sy) {
-                    return &src.rgba[(static_cast<std::size_t>(sy) * src.width + sx) * 4];
-                };
-                const std::uint8_t *a = at(sx0, sy0), *b = at(sx1, sy0), *c = at(sx0, sy1),
-                                   *d = at(sx1, sy1);
-                std::uint8_t* out = &dst.rgba[(static_cast<std::size_t>(j) * dst.width + i) * 4];
-                for (int ch = 0; ch < 4; ++ch) out[ch] = (a[ch] + b[ch] + c[ch] + d[ch] + 2) / 4;
-            }
-        }
+                    into.rgba.data() + (static_cast<std::size_t>(y + row) * into.width + x) * 4);
     }
 }
 

@@ -29,8 +29,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    int createTexture(int width, int height, bool filtered, bool mipmapped);
-    void updateTexture(int texture, int x, int y, int width, int height,
+    int createTexture(int width, int height, bool filtered, int levels);
+    void updateTexture(int texture, int level, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba);
     void deleteTexture(int texture);
     int liveTextures() const { return static_cast<int>(textures_.size()); }
@@ -50,7 +50,7 @@ private:
         int width, height;
         std::vector<std::uint8_t> rgba;
     };
-    using Levels = std::vector<Level>;  ///< level 0 only, unless mipmapped
+    using Levels = std::vector<Level>;  ///< level 0 first
     struct Texture {
         bool filtered, mipmapped;
         std::shared_ptr<Levels> levels;  ///< shared with the draws that saw these contents
@@ -75,7 +75,6 @@ private:
     };
     struct Walk;
 
-    static void rebuildMips(Levels& levels, int x, int y, int width, int height);
     const std::vector<std::uint8_t>& pixels(Frame& frame);
     void apply(const Command& c, std::vector<std::uint8_t>& target) const;
     void triangle(const Command& c, const detail::Vertex* v,

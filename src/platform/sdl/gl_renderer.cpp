@@ -14,10 +14,8 @@ using detail::Vertex;
 namespace {
 
 // Newer than GL 1.1, so looked up once the context exists. glBlendFuncSeparate keeps the
-// back buffer's alpha at 255, as a frame grab expects; glGenerateMipmap is optional (the
-// GL 1.4 texture parameter stands in).
+// back buffer's alpha at 255, as a frame grab expects.
 PFNGLBLENDFUNCSEPARATEPROC blendFuncSeparate = nullptr;
-PFNGLGENERATEMIPMAPPROC generateMipmap = nullptr;
 
 template <typename Function>
 Function lookUp(const char* name, const char* fallback) {
@@ -31,7 +29,6 @@ Function lookUp(const char* name, const char* fallback) {
 bool GlRenderer::start() {
     blendFuncSeparate =
         lookUp<PFNGLBLENDFUNCSEPARATEPROC>("glBlendFuncSeparate", "glBlendFuncSeparateEXT");
-    generateMipmap = lookUp<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap", "glGenerateMipmapEXT");
     if (!blendFuncSeparate) return false;
 
     glDisable(GL_DEPTH_TEST);
@@ -77,42 +74,47 @@ void GlRenderer::resize(int width, int height) {
     applyScissor();
 }
 
-int GlRenderer::createTexture(int width, int height, bool filtered, bool mipmapped) {
+int GlRenderer::createTexture(int width, int height, bool filtered, int levels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     boundTexture_ = -1;
     const GLint magnify = filtered ? GL_LINEAR : GL_NEAREST;
-    const GLint minify = !mipmapped ? magnify
-                         : filtered ? GL_LINEAR_MIPMAP_LINEAR
-                                    : GL_NEAREST_MIPMAP_NEAREST;
+    const GLint minify = levels <= 1 ? magnify
+                         : filtered  ? GL_LINEAR_MIPMAP_LINEAR
+                                     : GL_NEAREST_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmapped && !generateMipmap) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-    // Storage only: the drawing layer uploads the whole texture, and with it the mipmaps,
-    // before its first use (clearing it here and building mipmaps of nothing cost a
-    // large picture's first frame several times its upload).
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::max(0, levels - 1));
+    // Storage only: the drawing layer writes every texel it will sample, mipmap levels
+    // included (clearing here, or having the driver build mipmaps of a whole page after
+    // each small change, cost a large picture's first frame several times its upload).
+    for (int level = 0, w = width, h = height; level < std::max(1, levels); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+    }
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &name);
         SDL_Log("Cannot make a texture of %dx%d pixels", width, height);
         return 0;
     }
-    textures_[static_cast<int>(name)] = {width, height, mipmapped};
+    textures_[static_cast<int>(name)] = {width, height, std::max(1, levels)};
     return static_cast<int>(name);
 }
 
-void GlRenderer::updateTexture(int texture, int x, int y, int width, int height,
+void GlRenderer::updateTexture(int texture, int level, int x, int y, int width, int height,
                                std::span<const std::uint8_t> rgba) {
     const auto it = textures_.find(texture);
     if (it == textures_.end() || width <= 0 || height <= 0) return;
+    if (level < 0 || level >= it->second.levels) return;
     if (rgba.size() < static_cast<std::size_t>(width) * height * 4) return;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
     boundTexture_ = -1;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    if (it->second.mipmapped && generateMipmap) generateMipmap(GL_TEXTURE_2D);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba.data());
 }
 
 void GlRenderer::deleteTexture(int texture) {

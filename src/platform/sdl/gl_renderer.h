@@ -1,5 +1,5 @@
 #pragma once
-// Drawing through legacy OpenGL (1.x with a few 1.4/3.0 entry points looked up at run
+// Drawing through legacy OpenGL (1.x with one 1.4 entry point looked up at run
 // time), which every desktop driver and Mesa's software renderer offer. Vertices are
 // client-side arrays in display pixels with the origin at the top left.
 
@@ -19,8 +19,8 @@ public:
     /// The drawable's size in pixels; sets the projection and keeps the scissor valid.
     void resize(int width, int height);
 
-    int createTexture(int width, int height, bool filtered, bool mipmapped);
-    void updateTexture(int texture, int x, int y, int width, int height,
+    int createTexture(int width, int height, bool filtered, int levels);
+    void updateTexture(int texture, int level, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba);
     void deleteTexture(int texture);
 
@@ -32,8 +32,7 @@ public:
 
 private:
     struct TextureInfo {
-        int width, height;
-        bool mipmapped;
+        int width, height, levels;
     };
     void applyScissor();
     void bind(int texture);

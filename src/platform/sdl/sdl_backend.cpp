@@ -122,14 +122,14 @@ public:
 
     // ---- Textures and drawing ---------------------------------------------------
 
-    int createTexture(int width, int height, bool filtered, bool mipmapped) override {
+    int createTexture(int width, int height, bool filtered, int levels) override {
         const DriverTime timing(*this);
-        return window_ ? gl_.createTexture(width, height, filtered, mipmapped) : 0;
+        return window_ ? gl_.createTexture(width, height, filtered, levels) : 0;
     }
-    void updateTexture(int texture, int x, int y, int width, int height,
+    void updateTexture(int texture, int level, int x, int y, int width, int height,
                        std::span<const std::uint8_t> rgba) override {
         const DriverTime timing(*this);
-        if (window_) gl_.updateTexture(texture, x, y, width, height, rgba);
+        if (window_) gl_.updateTexture(texture, level, x, y, width, height, rgba);
     }
     void deleteTexture(int texture) override {
         if (window_) gl_.deleteTexture(texture);
