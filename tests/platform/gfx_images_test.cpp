@@ -365,6 +365,33 @@ TEST_F(Drawing, PureBlackTurnsTransparentOnlyWithTheDefaultFlagsInFilesWithoutAl
     EXPECT_FALSE(plat::LoadImage(dir + "/broken.png"));
 }
 
+TEST_F(Drawing, PicturesDecodedAheadAreTheFilesAsTheyWereAndOnlyTakenOnce) {
+    const std::string dir = rig::MakeTempDir();
+    const std::string red = dir + "/red.png", blue = dir + "/blue.png";
+    ASSERT_TRUE(headless::SavePng(red, 8, 8, filled(8, 8, kRed), true));
+    ASSERT_TRUE(headless::SavePng(blue, 8, 8, filled(8, 8, kBlue), true));
+    plat::ImagePtr first, again, missing;
+    {
+        const plat::ImagePrefetch ahead({red, dir + "/missing.png", blue});
+        first = plat::LoadImage(red);
+        // Taken once: a second load reads the file as it is now.
+        ASSERT_TRUE(headless::SavePng(red, 8, 8, filled(8, 8, kGreen), true));
+        again = plat::LoadImage(red);
+        missing = plat::LoadImage(dir + "/missing.png");
+    }  // blue was never taken: dropped
+    ASSERT_TRUE(headless::SavePng(blue, 8, 8, filled(8, 8, kWhite), true));
+    const plat::ImagePtr later = plat::LoadImage(blue);
+    EXPECT_FALSE(missing);
+    ASSERT_TRUE(first && again && later);
+    plat::DrawImage(first, 0, 0);
+    plat::DrawImage(again, 20, 0);
+    plat::DrawImage(later, 40, 0);
+    present();
+    EXPECT_EQ(at(4, 4), kRed);
+    EXPECT_EQ(at(24, 4), kGreen);
+    EXPECT_EQ(at(44, 4), kWhite);
+}
+
 TEST_F(Drawing, ImagesLoadedBeforeTheDisplayOpensDrawOnceItIs) {
     headless::CloseDisplay();  // backend texture calls would fail now
     const plat::ImagePtr small = plat::CreateImage(16, 16, filled(16, 16, kRed));
@@ -430,6 +457,25 @@ TEST_F(Drawing, PackedNeighboursNeverBleedIntoAnImageDrawnSmallOrLarge) {
         EXPECT_EQ(at(int(100.3f + 30 * scale), int(100.6f + 30 * scale)), kRed) << scale;
     }
     ASSERT_TRUE(left && right);
+}
+
+TEST_F(Drawing, PicturesAddedAfterTheirTextureWasDrawnShowAtEverySize) {
+    // The page is on the display before the red picture joins it; the large picture
+    // has a texture of its own. Both must bring their smaller sizes with them.
+    const plat::ImagePtr first = plat::CreateImage(40, 40, filled(40, 40, kGreen));
+    plat::DrawImage(first, 0, 0);
+    present();
+    const plat::ImagePtr red = plat::CreateImage(64, 64, filled(64, 64, kRed));
+    const plat::ImagePtr large = plat::CreateImage(700, 600, filled(700, 600, kBlue));
+    for (float scale : {1.0f, 0.5f, 0.25f, 0.125f, 0.05f}) {
+        plat::Cls();
+        plat::SetScale(scale, scale);
+        plat::DrawImage(red, 100, 100);
+        plat::DrawImage(large, 400, 100);
+        present();
+        EXPECT_EQ(at(int(100 + 32 * scale), int(100 + 32 * scale)), kRed) << scale;
+        EXPECT_EQ(at(int(400 + 350 * scale), int(100 + 300 * scale)), kBlue) << scale;
+    }
 }
 
 TEST_F(Drawing, SoftEdgesKeepTheirColourWhenFiltered) {
