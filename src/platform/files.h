@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -25,6 +26,8 @@ bool RemoveTree(const std::string& path);
 bool RemoveFile(const std::string& path);
 /// Renames a file or folder; nothing may exist at `to`. Returns false on failure.
 bool MovePath(const std::string& from, const std::string& to);
+/// The names of the entries of a folder, sorted; none when it cannot be read.
+std::vector<std::string> FolderEntries(const std::string& path);
 
 /// The absolute form of a path; the path itself when it cannot be resolved.
 std::string RealPath(const std::string& path);

@@ -141,6 +141,9 @@ std::unique_ptr<TProfile> loadProfile(const std::string& path) {
 void TProfile::Load(const std::string& path) {
     const auto file = loadRCMFile(path);
     _Load_Data(*file);
+    // A file without a name is no profile (the manager leaves it off its list): its
+    // levels and position are not looked at, nor mended with messages about them.
+    if (name.empty()) return;
     stagesPicross = _Load_Stages(*file, "profile::stagesPicross::");
     stagesFill = _Load_Stages(*file, "profile::stagesFill::");
     // The tips before the levels.

@@ -55,6 +55,19 @@ void moveAside(const std::string& folder) {
     }
 }
 
+/// Every profile folder whose profile file can be read, in the order of their names.
+std::vector<std::unique_ptr<TProfile>> profilesInFolders() {
+    std::vector<std::unique_ptr<TProfile>> found;
+    for (const std::string& id : plat::FolderEntries(profilesFolder())) {
+        const std::string path = profileFile(id);
+        if (!isProfileId(id) || plat::FileType(path) != plat::FileKind::File) continue;
+        auto loaded = loadProfile(path);
+        if (unsoundBecause(path, *loaded).empty()) found.push_back(std::move(loaded));
+        if (found.size() >= static_cast<std::size_t>(kMostListed)) break;
+    }
+    return found;
+}
+
 }  // namespace
 
 bool isProfileId(const std::string& id) {
@@ -112,6 +125,18 @@ void TProfileManager::loadProfiles() {
         }
         if (static_cast<float>(n) == picked) profile = loaded.get();
         profiles.push_back(std::move(loaded));
+    }
+    // A list that is missing, emptied or damaged names nobody, while every player's folder
+    // may still be whole: the list is made again from the folders. A deleted profile's
+    // folder stays on disk and so comes back as well, the lesser harm. A list that names
+    // somebody is the one the game wrote, and is kept as it is.
+    if (profiles.empty()) {
+        profiles = profilesInFolders();
+        if (!profiles.empty()) {
+            plat::Print(listPath + " names no profile; the list is made again from " +
+                        std::to_string(profiles.size()) + " profile folder" +
+                        (profiles.size() == 1 ? "" : "s"));
+        }
     }
     // A blank default profile must never stand in for a real one that is on the list.
     if (!profile && !profiles.empty()) profile = profiles.front().get();

@@ -186,8 +186,8 @@ TEST_F(DamagedSaves, EachFileDamagedStillStartsAndSparesTheOtherProfile) {
     const std::string settings = "Tessarin/Data/settings.dat";
     const std::vector<SaveFile> files = {
         {"settings", settings, "", {settings}},
-        // The list is written anew, with the default player the title screen makes.
-        {"profile list", list, "", {list}},
+        // The list is made again from the two folders and written anew.
+        {"profile list", list, "the list is made again from 2 profile folders", {list}},
         // ANNA is left off the list, her folder kept as it is for whoever mends it.
         {"profile", anna + "profile.dat", "left off the list", {list}},
         {"Picross level",
@@ -229,6 +229,15 @@ TEST_F(DamagedSaves, EachFileDamagedStillStartsAndSparesTheOtherProfile) {
                                            });
                 if (mended && !startsWith(below, profiles + kBob)) continue;
                 EXPECT_EQ(after.count(below) ? after.at(below) : "(gone)", bytes) << below;
+            }
+            if (file.below == anna + "profile.dat" && !killed) {
+                // Nothing about the position of a profile that is not taken up.
+                EXPECT_FALSE(consoleHas("names no level"));
+            }
+            if (file.below == list && !killed && how != Damage::Folder) {
+                ASSERT_EQ(after.count(list), 1u);
+                EXPECT_NE(after.at(list).find(kAnna), std::string::npos);
+                EXPECT_NE(after.at(list).find(kBob), std::string::npos);
             }
             // Writes go through a temporary file that is renamed or removed.
             for (const auto& entry : after) {
