@@ -115,7 +115,7 @@ TEST_F(PartnerSplash, AClickCutsAPictureShortOnlyAfterItsFirstHalfSecond) {
     for (const Case& c : cases) {
         SetUp();
         Script script;
-        script.clickAt(c.clickFrame, 512, 384);
+        script.tap(c.clickFrame, 512, 384);
         const Seen seen = run(script);
         EXPECT_NEAR(seen.framesOf(2), c.expectedFramesOf2, 3)
             << "click after frame " << c.clickFrame;
@@ -142,7 +142,7 @@ TEST_F(PartnerSplash, KeysTheRightButtonAndACloseRequestSkipNothing) {
 
 TEST_F(PartnerSplash, AClickDuringTheLastFadeOutDoesNotReachTheNextScreen) {
     Script script;
-    script.clickAt(2 * kShowFrames + kFadeFrames + 10, 512, 384);
+    script.tap(2 * kShowFrames + kFadeFrames + 10, 512, 384);
     run(script);
     EXPECT_EQ(plat::MouseHit(plat::kLeftButton), 0);
 }

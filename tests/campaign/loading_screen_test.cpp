@@ -78,15 +78,15 @@ TEST(LoadingScreen, EveryStepPresentsAFrameAndTheBarEndsFull) {
     for (const Phase& phase : phases) {
         (loadingScreen.get()->*phase.run)();
         EXPECT_EQ(loadingScreen->p, phase.progressAfter);
-        EXPECT_EQ(script.presented() - before, phase.frames);
-        before = script.presented();
+        EXPECT_EQ(script.frames() - before, phase.frames);
+        before = script.frames();
     }
     // 25 steps asked for against a bar of 23: the last two leave it full.
     EXPECT_EQ(loadingScreen->adp, 25);
 
     loadingScreen->fadeUp();
     EXPECT_EQ(loadingScreen->fade, 1.0f);
-    EXPECT_NEAR(script.presented() - before, 21, 1);  // the first frame has next to no delta
+    EXPECT_NEAR(script.frames() - before, 21, 1);  // the first frame has next to no delta
 }
 
 TEST(LoadingScreen, TheBarFillsFromTheLeftAsTheStepsGo) {

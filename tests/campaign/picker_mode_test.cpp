@@ -40,28 +40,28 @@ TEST_F(ModePicker, AnswersWithTheModeClickedOrClosedForAClickBesideThePanel) {
     for (const Case c : {Case{"kestrava", 1}, Case{"normal", 0}, Case{nullptr, -1}}) {
         Script script;
         if (c.widget) {
-            script.clickOn(kShown, layout(), c.widget);
+            script.tapOn(kShown, layout(), c.widget);
         } else {
-            script.clickAt(kShown, 150, 700);
+            script.tap(kShown, 150, 700);
         }
         EXPECT_EQ(pickTryb->mainloop(), c.answer) << (c.widget ? c.widget : "beside");
         // It fades out over about 15 frames before it answers.
-        EXPECT_NEAR(script.presented(), kShown + 15, 3);
+        EXPECT_NEAR(script.frames(), kShown + 15, 3);
     }
 }
 
 TEST_F(ModePicker, IgnoresAChoiceWhileFadingInAndAClickOnThePanelBesideTheChoices) {
     Script script;
-    script.clickOn(3, layout(), "kestrava");
-    script.clickAt(kShown, 512, 215);  // on the title
-    script.clickOn(kShown + 10, layout(), "normal");
+    script.tapOn(3, layout(), "kestrava");
+    script.tap(kShown, 512, 215);  // on the title
+    script.tapOn(kShown + 10, layout(), "normal");
     EXPECT_EQ(pickTryb->mainloop(), 0);
 }
 
 TEST_F(ModePicker, AClickBesideThePanelWinsOverAChoiceStillFadingOut) {
     Script script;
-    script.clickOn(kShown, layout(), "kestrava");
-    script.clickAt(kShown + 4, 150, 700);
+    script.tapOn(kShown, layout(), "kestrava");
+    script.tap(kShown + 4, 150, 700);
     EXPECT_EQ(pickTryb->mainloop(), -1);
 }
 

@@ -56,8 +56,8 @@ TEST_F(TitleScreen, StartsANewGameOfThePickedKindOnAFirstStart) {
          {Case{"kestrava", "NEW-GAME-PICROSS", 1}, Case{"normal", "NEW-GAME-FILL", 0}}) {
         SetUp();
         Script script;
-        script.clickOn(kShown, title(), "play");
-        script.clickOn(kShown + kDialogShown, picker(), c.choice);
+        script.tapOn(kShown, title(), "play");
+        script.tapOn(kShown + kDialogShown, picker(), c.choice);
         EXPECT_EQ(mainMenu->mainLoop(), c.result);
         ASSERT_TRUE(profileManager->profile);
         EXPECT_EQ(profileManager->profile->tryb, c.mode);
@@ -66,26 +66,26 @@ TEST_F(TitleScreen, StartsANewGameOfThePickedKindOnAFirstStart) {
 
 TEST_F(TitleScreen, PlayDoesNothingUntilTheFirstFadeInHasMadeAProfile) {
     Script script;
-    script.clickOn(5, title(), "play");
+    script.tapOn(5, title(), "play");
     bool pickerOpened = false;
     script.at(30, [&] { pickerOpened = pickTryb->alpha > 0; });
-    script.clickOn(kShown, title(), "play");
-    script.clickOn(kShown + kDialogShown, picker(), "normal");
+    script.tapOn(kShown, title(), "play");
+    script.tapOn(kShown + kDialogShown, picker(), "normal");
     EXPECT_EQ(mainMenu->mainLoop(), "NEW-GAME-FILL");
     EXPECT_FALSE(pickerOpened);
 }
 
 TEST_F(TitleScreen, ClosingThePickerKeepsTheTitleScreenWithNoModeChosen) {
     Script script;
-    script.clickOn(kShown, title(), "play");
-    script.clickAt(kShown + kDialogShown, 150, 700);  // beside the picker's panel
+    script.tapOn(kShown, title(), "play");
+    script.tap(kShown + kDialogShown, 150, 700);  // beside the picker's panel
     int modeMeanwhile = 0;
     float fadeMeanwhile = 1;
     script.at(kShown + 60, [&] {
         modeMeanwhile = profileManager->profile->tryb;
         fadeMeanwhile = mainMenu->dFade;
     });
-    script.clickOn(kShown + 70, title(), "more");
+    script.tapOn(kShown + 70, title(), "more");
     EXPECT_EQ(mainMenu->mainLoop(), "MORE-GAMES");  // no launcher in the resources
     EXPECT_EQ(modeMeanwhile, -1);
     EXPECT_EQ(fadeMeanwhile, 0.0f);
@@ -93,12 +93,12 @@ TEST_F(TitleScreen, ClosingThePickerKeepsTheTitleScreenWithNoModeChosen) {
 
 TEST_F(TitleScreen, QuitsOnlyWhenThePlayerConfirms) {
     Script script;
-    script.clickOn(kShown, title(), "x");
-    script.press(kShown + kDialogShown, plat::key::Escape);  // no
+    script.tapOn(kShown, title(), "x");
+    script.key(kShown + kDialogShown, plat::key::Escape);  // no
     bool stayed = false;
     script.at(kShown + 50, [&] { stayed = mainMenu->dFade == 0 && mainMenu->fade == 0; });
-    script.clickOn(kShown + 60, title(), "x");
-    script.press(kShown + 60 + kDialogShown, plat::key::Enter);  // yes
+    script.tapOn(kShown + 60, title(), "x");
+    script.key(kShown + 60 + kDialogShown, plat::key::Enter);  // yes
     EXPECT_EQ(mainMenu->mainLoop(), "END");
     EXPECT_TRUE(stayed);
 }
@@ -125,10 +125,10 @@ TEST_F(TitleScreen, ContinueKeepsACampaignLevelAndStartsATutorialLevelAfresh) {
         const TLevel* halfSolved = profile->levelPicross.get();
 
         Script script;
-        script.clickOn(kShown, title(), "play");
-        script.clickOn(kShown + kDialogShown, picker(), "kestrava");
+        script.tapOn(kShown, title(), "play");
+        script.tapOn(kShown + kDialogShown, picker(), "kestrava");
         // The continue dialog opens as the picker closes.
-        script.clickOn(kShown + 2 * kDialogShown + 10, *questContinue->gui, "resume");
+        script.tapOn(kShown + 2 * kDialogShown + 10, *questContinue->gui, "resume");
         EXPECT_EQ(mainMenu->mainLoop(), "MAIN-GAME") << "stage " << c.stage;
         ASSERT_TRUE(mainGame->level);
         EXPECT_EQ(mainGame->level, profile->levelPicross.get());
@@ -143,24 +143,24 @@ TEST_F(TitleScreen, ClosingTheContinueDialogKeepsTheTitleScreen) {
     profileManager->profile->levelFill = std::make_unique<TLevel>();
 
     Script script;
-    script.clickOn(kShown, title(), "play");
-    script.clickOn(kShown + kDialogShown, picker(), "normal");
-    script.clickOn(kShown + 2 * kDialogShown + 10, *questContinue->gui, "exit");
+    script.tapOn(kShown, title(), "play");
+    script.tapOn(kShown + kDialogShown, picker(), "normal");
+    script.tapOn(kShown + 2 * kDialogShown + 10, *questContinue->gui, "exit");
     float fadeMeanwhile = 1;
     script.at(kShown + 3 * kDialogShown + 40, [&] { fadeMeanwhile = mainMenu->dFade; });
-    script.clickOn(kShown + 3 * kDialogShown + 50, title(), "more");
+    script.tapOn(kShown + 3 * kDialogShown + 50, title(), "more");
     EXPECT_EQ(mainMenu->mainLoop(), "MORE-GAMES");
     EXPECT_EQ(fadeMeanwhile, 0.0f);
 }
 
 TEST_F(TitleScreen, IgnoresPlayAndSettingsOnceItFadesOut) {
     Script script;
-    script.clickOn(kShown, title(), "play");
-    script.clickOn(kShown + kDialogShown, picker(), "kestrava");
+    script.tapOn(kShown, title(), "play");
+    script.tapOn(kShown + kDialogShown, picker(), "kestrava");
     // The picker has faded out; the title screen fades out for 20 frames.
     const long fadingOut = kShown + kDialogShown + 18;
-    script.clickOn(fadingOut, title(), "play");
-    script.clickOn(fadingOut + 4, title(), "settings");
+    script.tapOn(fadingOut, title(), "play");
+    script.tapOn(fadingOut + 4, title(), "settings");
     const long before = plat::headless::FramesPresented();
     EXPECT_EQ(mainMenu->mainLoop(), "NEW-GAME-PICROSS");
     EXPECT_EQ(profileManager->profile->tryb, 1);
@@ -170,12 +170,12 @@ TEST_F(TitleScreen, IgnoresPlayAndSettingsOnceItFadesOut) {
 
 TEST_F(TitleScreen, SettingsDuringTheFirstFadeInOpenOverAProfile) {
     Script script;
-    script.clickOn(5, title(), "settings");
+    script.tapOn(5, title(), "settings");
     bool overlayHadAProfile = false;
     script.at(25, [&] { overlayHadAProfile = options->alpha > 0 && profileManager->profile; });
-    script.press(40, plat::key::Escape);  // closes the overlay
-    script.clickOn(kShown + 40, title(), "x");
-    script.press(kShown + 40 + kDialogShown, plat::key::Enter);
+    script.key(40, plat::key::Escape);  // closes the overlay
+    script.tapOn(kShown + 40, title(), "x");
+    script.key(kShown + 40 + kDialogShown, plat::key::Enter);
     EXPECT_EQ(mainMenu->mainLoop(), "END");
     EXPECT_TRUE(overlayHadAProfile);
     // Opening the overlay saved the profile.

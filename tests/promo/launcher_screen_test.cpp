@@ -124,7 +124,7 @@ TEST_F(LauncherScreen, TheTitleScreensMoreButtonShowsItInPlaceOfTheCarousel) {
     Script script;
     close(script, kShown, true);
     mainMenu->goMore();
-    EXPECT_GT(script.presented(), kShown);
+    EXPECT_GT(script.frames(), kShown);
     EXPECT_GT(launcher->bBack->per, 0);
     EXPECT_EQ(mainMenu->dFade, 0);  // the title screen goes on
     EXPECT_NE(mainMenu->wynik, "MORE-GAMES");
@@ -138,7 +138,7 @@ TEST_F(LauncherScreen, ItStaysAwayWithItsSwitchFileOrABrokenPackage) {
     bDir = rig::Resources();
     launcher->corrupted = true;
     EXPECT_EQ(ShowLauncher(0), "MAIN-MENU");
-    EXPECT_EQ(script.presented(), 0);
+    EXPECT_EQ(script.frames(), 0);
 }
 
 TEST_F(LauncherScreen, ClosingTheWindowEndsTheGameWithoutSaving) {

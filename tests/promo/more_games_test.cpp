@@ -93,7 +93,7 @@ TEST_F(Carousel, TheRowSlidesOneGameAtATimeAndStopsAtBothEnds) {
     script.at(60, [] { plat::headless::HoldKey(plat::key::Left, true); });
     script.at(60 + 8 * kSlideFrames, [] { plat::headless::HoldKey(plat::key::Left, false); });
     script.at(60 + 9 * kSlideFrames, note);
-    script.press(60 + 9 * kSlideFrames + 1, plat::key::Escape);
+    script.key(60 + 9 * kSlideFrames + 1, plat::key::Escape);
     EXPECT_EQ(carousel().mainLoop(), "MAIN-MENU");
     EXPECT_EQ(fronts, (std::vector<std::string>{"https://en.wikipedia.org/wiki/Sudoku",
                                                 "https://en.wikipedia.org/wiki/Kakuro",
@@ -104,36 +104,36 @@ TEST_F(Carousel, TheRowSlidesOneGameAtATimeAndStopsAtBothEnds) {
 TEST_F(Carousel, AClickOnTheFrontGameOpensItsPageAndTheScreenStays) {
     Script script;
     bool exitSeenTheClick = false;
-    script.clickAt(30, 210, 340);
+    script.tap(30, 210, 340);
     script.at(31, [&] { exitSeenTheClick = carousel().gui->clickedItem("EXIT") != 0; });
     script.at(40, [] { plat::headless::SaveFramePng("/tmp/tessarin-more-games.png"); });
-    script.clickAt(45, 610, 340);  // a game behind the front one is no link
-    script.press(50, plat::key::Escape);
+    script.tap(45, 610, 340);  // a game behind the front one is no link
+    script.key(50, plat::key::Escape);
     EXPECT_EQ(carousel().mainLoop(), "MAIN-MENU");
     EXPECT_EQ(opener.opened, std::vector<std::string>{"https://en.wikipedia.org/wiki/Sudoku"});
     EXPECT_FALSE(exitSeenTheClick);
-    EXPECT_GT(script.presented(), 50);  // it faded out after Esc, not at the click
+    EXPECT_GT(script.frames(), 50);  // it faded out after Esc, not at the click
 }
 
 TEST_F(Carousel, ASlideStillRunningAtTheEndIsDroppedAtTheNextOpening) {
     Script script;
     script.at(5, [] { plat::headless::HoldKey(plat::key::Left, true); });
-    script.press(6, plat::key::Escape);  // still fading in: this closes in a few frames
+    script.key(6, plat::key::Escape);  // still fading in: this closes in a few frames
     script.at(8, [] { plat::headless::HoldKey(plat::key::Left, false); });
     carousel().mainLoop();
     Script again;
     std::string front;
     again.at(30, [&] { front = frontUrl(); });
-    again.press(31, plat::key::Escape);
+    again.key(31, plat::key::Escape);
     carousel().mainLoop();
     EXPECT_EQ(front, "https://en.wikipedia.org/wiki/Sudoku");  // game 1, as at every opening
 }
 
 TEST_F(Carousel, TheScreenControllerRunsItForMoreGames) {
     Script script;
-    script.press(5, plat::key::Escape);
+    script.key(5, plat::key::Escape);
     EXPECT_EQ(control->runScreen("MORE-GAMES"), "MAIN-MENU");
-    EXPECT_GT(script.presented(), 5);
+    EXPECT_GT(script.frames(), 5);
 }
 
 }  // namespace

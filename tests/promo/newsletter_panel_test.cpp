@@ -98,12 +98,12 @@ TEST_F(NewsletterPanel, TypedCharactersEnterOneAFrameIntoTheActiveField) {
 TEST_F(NewsletterPanel, AClickOnARowsLabelChoosesItsField) {
     Script script;
     NewsLetter->activeN = 0;
-    script.clickAt(kShown, 330, NewsLetter->MailY + 5);  // on "E-mail:"
+    script.tap(kShown, 330, NewsLetter->MailY + 5);  // on "E-mail:"
     script.at(kShown + 2, [] { EXPECT_EQ(NewsLetter->activeN, 1); });
     // 251 units right of the field's left end is no longer the field.
-    script.clickAt(kShown + 4, NewsLetter->NameX + NewsLetter->XDist + 251, NewsLetter->NameY + 5);
+    script.tap(kShown + 4, NewsLetter->NameX + NewsLetter->XDist + 251, NewsLetter->NameY + 5);
     script.at(kShown + 6, [] { EXPECT_EQ(NewsLetter->activeN, 1); });
-    script.clickAt(kShown + 8, NewsLetter->NameX + 100, NewsLetter->NameY + 5);
+    script.tap(kShown + 8, NewsLetter->NameX + 100, NewsLetter->NameY + 5);
     script.at(kShown + 10, [] { EXPECT_EQ(NewsLetter->activeN, 0); });
     clickButton(script, kShown + 12, "LATER");
     NewsLetter->mainloop(nullptr);
@@ -179,7 +179,7 @@ TEST_F(NewsletterPanel, APanelWithoutLaterDoesNotOpen) {
 
     Script script;
     EXPECT_EQ(NewsLetter->mainloop(nullptr), 0);
-    EXPECT_EQ(script.presented(), 0);
+    EXPECT_EQ(script.frames(), 0);
     EXPECT_EQ(Newsletter_IleRazy, 0);  // not a showing
     NewsLetter = std::make_unique<TNewsLetter>();
 }
@@ -222,7 +222,7 @@ TEST_F(NewsletterPanel, ARejectedOrUnsentSignUpSaysSoAndKeepsThePanelOpen) {
         EXPECT_FALSE(c.message.empty()) << c.what;
         EXPECT_EQ(NewsLetter->MailEntry, "not an address") << c.what;
         EXPECT_EQ(Newsletter_Zapisany, 0) << c.what;
-        EXPECT_GT(script.presented(), kShown + 90) << c.what;
+        EXPECT_GT(script.frames(), kShown + 90) << c.what;
     }
 }
 

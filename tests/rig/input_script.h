@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gui/gui.h"
 #include "platform/aspect.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -47,6 +49,21 @@ public:
     InputScript& click(long frame, const Point& p) {
         return click(frame, p.x, p.y);
     }
+    /// A left click at (x, y) that goes down and up between two frames, as a touchpad
+    /// tap does; the screen sees it in the frame after `frame`.
+    InputScript& tap(long frame, float x, float y) {
+        return at(frame, [x, y] {
+            plat::MoveAspectMouse(x, y);
+            plat::headless::SetButton(plat::kLeftButton, true);
+            plat::headless::SetButton(plat::kLeftButton, false);
+        });
+    }
+    /// A tap on the centre of a layout's widget.
+    InputScript& tapOn(long frame, const TGui& gui, const std::string& id) {
+        const TGuiObject* widget = gui.GetObject(id);
+        if (!widget) throw std::logic_error("the layout has no widget " + id);
+        return tap(frame, static_cast<float>(widget->dim.cx), static_cast<float>(widget->dim.cy));
+    }
     InputScript& key(long frame, int code) {
         return at(frame, [code] { plat::headless::PressKey(code); });
     }
@@ -55,10 +72,20 @@ public:
         return at(frame, [path] { plat::headless::SaveFramePng(path); });
     }
 
+    /// A screen still running this many frames after the start fails the test instead
+    /// of hanging it.
+    InputScript& limit(long frames) {
+        limit_ = frames;
+        return *this;
+    }
+
     /// Installs the script; the loop that runs next plays it.
     void start() {
         first_ = plat::headless::FramesPresented();
         plat::headless::OnFrame([this](long frame) {
+            if (limit_ > 0 && frame - first_ > limit_) {
+                throw std::runtime_error("the screen did not end in time");
+            }
             const auto due = steps_.find(frame - first_);
             if (due == steps_.end()) return;
             for (const auto& step : due->second) step();
@@ -70,6 +97,7 @@ public:
 private:
     std::map<long, std::vector<std::function<void()>>> steps_;
     long first_ = 0;
+    long limit_ = 0;  ///< none
 };
 
 }  // namespace rig
