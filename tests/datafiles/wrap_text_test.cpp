@@ -33,11 +33,7 @@ protected:
         plat::SetVirtualResolution(1024, 768);
         plat::SetOrigin(0, 0);
         plat::SetViewport(0, 0, 1024, 768);
-        plat::SetColor(255, 255, 255);
-        plat::SetAlpha(1);
-        plat::SetScale(1, 1);
-        plat::SetRotation(0);
-        plat::SetBlend(plat::Blend::Alpha);
+        rig::ResetDrawing();
         font = plat::LoadImageFont(plat::Embedded("font.ttf"), 24);
         ASSERT_TRUE(font);
         plat::SetImageFont(font);

@@ -31,19 +31,11 @@ protected:
         plat::SetVirtualResolution(1024, 768);
         plat::SetOrigin(0, 0);
         plat::SetViewport(0, 0, 1024, 768);
-        resetDrawingState();
+        rig::ResetDrawing();
         mouse = std::make_unique<TMouse>();
         delta = 1;
         bDir = rig::TestData("gui/");
         plat::headless::ClearLogs();
-    }
-
-    static void resetDrawingState() {
-        plat::SetColor(255, 255, 255);
-        plat::SetAlpha(1);
-        plat::SetScale(1, 1);
-        plat::SetRotation(0);
-        plat::SetBlend(plat::Blend::Alpha);
     }
 
     static std::unique_ptr<TGui> load(const std::string& layout) {

@@ -301,7 +301,7 @@ TEST_F(GuiTest, HoverTextBlendsItsColourOrCrossFadesToTheTargetText) {
         EXPECT_EQ(green > 20, c.green) << c.over;
         EXPECT_EQ(red > 20, c.red) << c.over;
         EXPECT_EQ(redAtLeft > 0, c.redAtLeft) << c.over;
-        resetDrawingState();
+        rig::ResetDrawing();
     }
 }
 

@@ -46,11 +46,7 @@ protected:
         ASSERT_TRUE(plat::OpenDisplay(width, height, false));
         plat::SetVirtualResolution(virtualWidth, virtualHeight);
         plat::SetOrigin(0, 0);
-        plat::SetColor(255, 255, 255);
-        plat::SetAlpha(1);
-        plat::SetScale(1, 1);
-        plat::SetRotation(0);
-        plat::SetBlend(plat::Blend::Alpha);
+        rig::ResetDrawing();
         plat::SetLineWidth(1);
         plat::SetClsColor(0, 0, 0);
         plat::Cls();

@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+#include "rig/rig.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ void openDisplay(int width, int height, float virtualWidth, float virtualHeight)
     ASSERT_TRUE(plat::OpenDisplay(width, height, false));
     plat::SetVirtualResolution(virtualWidth, virtualHeight);
     plat::SetOrigin(0, 0);
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(1);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetBlend(plat::Blend::Alpha);
+    rig::ResetDrawing();
     plat::SetClsColor(0, 0, 0);
     plat::Cls();
 }

@@ -9,12 +9,21 @@
 #include <sstream>
 
 #include "frame/embedded_fonts.h"
+#include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 
 namespace fs = std::filesystem;
 
 namespace rig {
+
+void ResetDrawing() {
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(1);
+    plat::SetScale(1, 1);
+    plat::SetRotation(0);
+    plat::SetBlend(plat::Blend::Alpha);
+}
 
 void EnsurePlatform() {
     static bool done = false;

@@ -16,6 +16,10 @@ std::string MakeTempDir();
 /// Points $HOME at a new, empty folder and returns it.
 std::string FreshHome();
 
+/// The drawing state a test starts from: white, opaque, unscaled and unrotated, with
+/// alpha blending.
+void ResetDrawing();
+
 /// The built resource folder, with a trailing "/".
 std::string Resources();
 /// A file of tests/data/.
