@@ -34,7 +34,9 @@ echo "the screen shows $colours colours"
 [ "$colours" -gt 20 ] || { echo "the window shows next to nothing"; exit 1; }
 
 # Alt+F4 asks the window manager to close the window (the game also reads it itself).
-xdotool windowactivate --sync "$window" key alt+F4 || true
+# Neither the window manager nor the game may hang the test: each gets a time limit.
+timeout 20 xdotool windowactivate --sync "$window" key alt+F4 || true
+( sleep 60; kill "$pid" 2>/dev/null ) >/dev/null 2>&1 &
 status=0
 wait "$pid" || status=$?
 echo "the game ended with status $status"

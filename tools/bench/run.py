@@ -282,16 +282,19 @@ class Game:
         self.session.screenshot(path)
         return path
 
-    def stop(self):
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        """Ends the game, whatever happened, and keeps its peak memory in `peak`."""
         self.sample()
-        peak = peak_kb(self.proc.pid)
+        self.peak = peak_kb(self.proc.pid)
         self.proc.terminate()
         try:
             self.proc.wait(10)
         except subprocess.TimeoutExpired:
             self.proc.kill()
             self.proc.wait()
-        return peak
 
 
 # ---- The scenes ------------------------------------------------------------------------
@@ -303,8 +306,7 @@ BOARD_CELLS = [(300, 300), (320, 500), (500, 400), (560, 560)]
 def fill_run(session, exe, out):
     """A full 30x30 Fill board: its fly-in, five seconds of it at rest, then a win (W) and
     the music that comes with it."""
-    g = Game(session, exe, out, "fill", 0, "MAIN-GAME")
-    try:
+    with Game(session, exe, out, "fill", 0, "MAIN-GAME") as g:
         title = g.title()
         start = g.start_level(0)
         g.sleep(max(0.0, (start + 4500 - now_ms()) / 1000))
@@ -315,10 +317,8 @@ def fill_run(session, exe, out):
         g.sleep(5)
         g.screenshot("won")
         end = now_ms()
-    finally:
-        peak = g.stop()
     log = g.log()
-    return dict(launch=title - g.launched, peak=peak, rss=g.rss,
+    return dict(launch=title - g.launched, peak=g.peak, rss=g.rss,
                 fly_in=log.between(start, start + 3800), board=log.between(rest, won),
                 playing=log.between(start, end))
 
@@ -326,8 +326,7 @@ def fill_run(session, exe, out):
 def picross_run(session, exe, out):
     """A full 25x25 Picross board lost on purpose (two wrong marks against one allowed):
     the fall of all its cells until the lose dialog."""
-    g = Game(session, exe, out, "picross", 1, "MAIN-GAME")
-    try:
+    with Game(session, exe, out, "picross", 1, "MAIN-GAME") as g:
         title = g.title()
         start = g.start_level(1)
         g.sleep(max(0.0, (start + 4000 - now_ms()) / 1000))
@@ -337,19 +336,16 @@ def picross_run(session, exe, out):
         g.sleep(4)
         g.screenshot("lost")
         end = now_ms()
-    finally:
-        peak = g.stop()
     log = g.log()
     dialog = [t for t, p in log.loads if "loseScreen" in p and t > start]
     fall = log.between(dialog[0] - 3000, dialog[0]) if dialog else []
-    return dict(launch=title - g.launched, peak=peak, rss=g.rss, fall=fall,
+    return dict(launch=title - g.launched, peak=g.peak, rss=g.rss, fall=fall,
                 playing=log.between(start, end))
 
 
 def map_run(session, exe, out):
     """The story map of the Fill campaign, five seconds of it."""
-    g = Game(session, exe, out, "map", 0, "MAP-SCREEN")
-    try:
+    with Game(session, exe, out, "map", 0, "MAP-SCREEN") as g:
         title = g.title()
         start = g.start_level(0)
         g.sleep(max(0.0, (start + 2000 - now_ms()) / 1000))
@@ -357,9 +353,7 @@ def map_run(session, exe, out):
         shown = now_ms()
         g.sleep(5)
         end = now_ms()
-    finally:
-        peak = g.stop()
-    return dict(launch=title - g.launched, peak=peak, rss=g.rss,
+    return dict(launch=title - g.launched, peak=g.peak, rss=g.rss,
                 map=g.log().between(shown, end))
 
 
@@ -378,9 +372,8 @@ STAGE_PLAY = (966, 445)  # the stage screen's button that plays the next open le
 def campaign_run(session, exe, out, levels):
     """Level after level of the Fill campaign, each won with W: the resident memory at
     each level summary, to show whether anything piles up."""
-    g = Game(session, exe, out, "campaign", 0, "MAIN-GAME")
     at_summary = []
-    try:
+    with Game(session, exe, out, "campaign", 0, "MAIN-GAME") as g:
         g.title()
         g.start_level(0)
         for n in range(levels):
@@ -392,9 +385,7 @@ def campaign_run(session, exe, out, levels):
                 g.click(NEXT_LEVEL, settle=2)
                 g.click(STAGE_PLAY, settle=1)
         g.screenshot("last")
-    finally:
-        peak = g.stop()
-    return dict(peak=peak, rss=g.rss, at_summary=at_summary)
+    return dict(peak=g.peak, rss=g.rss, at_summary=at_summary)
 
 
 # ---- The table -------------------------------------------------------------------------
