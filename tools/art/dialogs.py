@@ -109,22 +109,31 @@ def plaque_defs(over):
             blur("psd", 1.2))
 
 
-def plaque(W, H, caption=None, over=False, size=None):
-    """A parchment plaque W x H units with a gilt rim, 2x; a caption in dark ink when given.
-    Under the pointer it brightens and a warm glow rings it."""
-    pad = 4
+def plaque_layers(W, H, pad=4, halo=3, rule=True):
+    """A parchment plaque without its caption, its elements in paint order, for plaque_defs: the
+    plaque fills W x H but pad on every side. The glow round it (its corners rounder than the
+    rim's by halo), its shadow, the gilt rim, the face and, with rule, a fine line inside."""
     x, y, w, h = pad, pad, W - 2 * pad, H - 2 * pad
     r = min(12, h / 2 - 1)
-    b = [rrect(0.5, 0.5, W - 1, H - 1, r + 3, 'fill="url(#halo)"'),
+    b = [rrect(0.5, 0.5, W - 1, H - 1, r + halo, 'fill="url(#halo)"'),
          rrect(x, y + 1.5, w, h, r, 'fill="#000" fill-opacity="0.5" filter="url(#psd)"'),
          rrect(x, y, w, h, r, 'fill="url(#prim)"'),
          rrect(x + 2, y + 2, w - 4, h - 4, r - 2, f'fill="{INK}"'),
          rrect(x + 3, y + 3, w - 6, h - 6, r - 3, 'fill="url(#pp)"'),
-         rrect(x + 3, y + 3, w - 6, h - 6, r - 3, 'fill="url(#warm)"'),
-         rrect(x + 6, y + 6, w - 12, h - 12, max(1, r - 6),
-               f'fill="none" stroke="{BRASS_DARK}" stroke-opacity="0.35" stroke-width="0.8"')]
+         rrect(x + 3, y + 3, w - 6, h - 6, r - 3, 'fill="url(#warm)"')]
+    if rule:
+        b.append(rrect(x + 6, y + 6, w - 12, h - 12, max(1, r - 6),
+                       f'fill="none" stroke="{BRASS_DARK}" stroke-opacity="0.35" stroke-width="0.8"'))
+    return b
+
+
+def plaque(W, H, caption=None, over=False, size=None):
+    """A parchment plaque W x H units with a gilt rim, 2x; a caption in dark ink when given.
+    Under the pointer it brightens and a warm glow rings it."""
+    pad = 4
+    b = plaque_layers(W, H, pad)
     if caption:
-        size = size or h * 0.46
+        size = size or (H - 2 * pad) * 0.46
         b.append(f'<text x="{f(W / 2)}" y="{f(H / 2 + size * 0.36)}" text-anchor="middle" {FONT} '
                  f'font-size="{f(size)}" fill="{CAPTION_INK}">{caption}</text>')
     return svg(W * 2, H * 2, f'<g transform="scale(2)">{"".join(b)}</g>', plaque_defs(over))
@@ -186,12 +195,17 @@ def icon_socket(cx, cy):
             f'<ellipse cx="{f(cx)}" cy="{f(cy - 9)}" rx="13" ry="6" fill="#fff" fill-opacity="0.08"/>')
 
 
-def write(rel, text):
-    path = os.path.join(GUI, rel + ".svg")
+def write_svg(folder, rel, text):
+    """Writes a picture's source, folder/rel.svg, and says so."""
+    path = os.path.join(folder, rel + ".svg")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as fh:
         fh.write(text + "\n")
     print("wrote", os.path.relpath(path, ROOT))
+
+
+def write(rel, text):
+    write_svg(GUI, rel, text)
 
 
 # --- the options overlay ---------------------------------------------------------------

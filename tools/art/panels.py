@@ -60,6 +60,12 @@ def parchment_defs(pid="paper", seed=3):
 """
 
 
+def parchment_fills(pid="paper"):
+    """The paints of the paper of parchment_defs(pid), bottom first, for one shape each."""
+    return (f'fill="url(#{pid}Base)"', f'fill="#000" filter="url(#{pid}Fibre)" opacity="0.35"',
+            f'fill="url(#{pid}Edge)"')
+
+
 def panel_body(x, y, w, h, r, rim=4):
     """A wooden board in a gilt moulding, with its soft shadow."""
     return (f'<rect x="{f(x)}" y="{f(y + 3)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" fill="#000" fill-opacity="0.5" filter="url(#soft)"/>'
@@ -72,6 +78,14 @@ def wood(x, y, w, h, r=0):
     return (f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" fill="url(#wood)"/>'
             f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" fill="#000" filter="url(#grain)" opacity="0.5"/>'
             f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" fill="url(#vign)"/>')
+
+
+def lift(x, y, w, h, r, over, glow=0.55, shadow=0.45):
+    """What a button of w x h at (x, y) stands out on: a warm glow round it under the
+    pointer, else a soft shadow below it."""
+    if over:
+        return f'<rect x="{x - 1}" y="{y - 1}" width="{w + 2}" height="{h + 2}" rx="{f(r + 1)}" fill="#ffd98a" fill-opacity="{glow}" filter="url(#soft)"/>'
+    return f'<rect x="{x}" y="{y + 2}" width="{w}" height="{h}" rx="{f(r)}" fill="#000" fill-opacity="{shadow}" filter="url(#soft)"/>'
 
 
 def stud(x, y, r=4.5):
@@ -118,6 +132,14 @@ def medallion(x, y, r, seed=2):
     return "".join(out)
 
 
+def framed(x, y, w, h, r, rim, fills):
+    """A face of w x h at (x, y) with corners of r in a gilt frame rim wide, a dark line between
+    the two; fills: the paints laid on the face, bottom first. Returns the list of elements."""
+    return ([f'<rect x="{x - rim}" y="{y - rim}" width="{w + 2 * rim}" height="{h + 2 * rim}" rx="{r + 4}" fill="url(#gilt)"/>',
+             f'<rect x="{x - rim + 3}" y="{y - rim + 3}" width="{w + 2 * rim - 6}" height="{h + 2 * rim - 6}" rx="{r + 2}" fill="{INK}"/>']
+            + [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" {fill}/>' for fill in fills])
+
+
 def moulding(x, y, w, h, width=5, r=3):
     """A gilt moulding drawn around the rectangle (x, y, w, h), which it leaves free."""
     return (f'<rect x="{f(x - width - 1.5)}" y="{f(y - width - 1.5)}" width="{f(w + 2 * width + 3)}" height="{f(h + 2 * width + 3)}" rx="{f(r + 2)}" fill="{INK}"/>'
@@ -150,11 +172,7 @@ def button(w, h, over=False, studs=True):
             + defs_common())
     m = 4  # room for the shadow and the glow
     bw, bh = w - 2 * m, h - 2 * m
-    body = []
-    if over:
-        body.append(f'<rect x="{m - 1}" y="{m - 1}" width="{bw + 2}" height="{bh + 2}" rx="{f(r + 1)}" fill="#ffd98a" fill-opacity="0.55" filter="url(#soft)"/>')
-    else:
-        body.append(f'<rect x="{m}" y="{m + 2}" width="{bw}" height="{bh}" rx="{f(r)}" fill="#000" fill-opacity="0.45" filter="url(#soft)"/>')
+    body = [lift(m, m, bw, bh, r, over)]
     body += [f'<rect x="{m}" y="{m}" width="{bw}" height="{bh}" rx="{f(r)}" fill="url(#gilt)"/>',
              f'<rect x="{m + 2.5}" y="{m + 2.5}" width="{bw - 5}" height="{bh - 5}" rx="{f(r - 2.5)}" fill="{INK}"/>',
              f'<rect x="{m + 3.5}" y="{m + 3.5}" width="{bw - 7}" height="{bh - 7}" rx="{f(r - 3.5)}" fill="url(#face)"/>',
@@ -217,10 +235,7 @@ def stage_panel():
         tesserae_row(150, 530, 320, 7, 10, 11), tesserae_row(554, 530, 320, 7, 10, 12),
         medallion(512, 533, 14, 5),
         # the tray of the level buttons
-        f'<rect x="{tx - 6}" y="{ty - 6}" width="{tw + 12}" height="{th + 12}" rx="16" fill="url(#gilt)"/>',
-        f'<rect x="{tx - 3}" y="{ty - 3}" width="{tw + 6}" height="{th + 6}" rx="14" fill="{INK}"/>',
-        f'<rect x="{tx}" y="{ty}" width="{tw}" height="{th}" rx="12" fill="url(#well)"/>',
-        f'<rect x="{tx}" y="{ty}" width="{tw}" height="{th}" rx="12" fill="url(#stageMosaic)" opacity="0.9"/>',
+        *framed(tx, ty, tw, th, 12, 6, ('fill="url(#well)"', 'fill="url(#stageMosaic)" opacity="0.9"')),
         # niches behind the MAP and PLAY buttons
         f'<rect x="10" y="{SIDE_BUTTON_Y - 6}" width="97" height="68" rx="12" fill="{INK}" fill-opacity="0.5"/>',
         f'<rect x="{W - 107}" y="{SIDE_BUTTON_Y - 6}" width="97" height="68" rx="12" fill="{INK}" fill-opacity="0.5"/>',
@@ -248,9 +263,7 @@ def papirus():
     sheet = (f"M{px0},{top + 4} Q{w / 2},{top - 6} {px1},{top + 4} L{px1},{bot - 4} "
              f"Q{w / 2},{bot + 4} {px0},{bot - 4} Z")
     body = [f'<path d="{sheet}" fill="#000" fill-opacity="0.45" transform="translate(0 3)" filter="url(#soft)"/>',
-            f'<path d="{sheet}" fill="url(#paperBase)"/>',
-            f'<path d="{sheet}" fill="#000" filter="url(#paperFibre)" opacity="0.35"/>',
-            f'<path d="{sheet}" fill="url(#paperEdge)"/>',
+            *(f'<path d="{sheet}" {fill}/>' for fill in parchment_fills()),
             f'<rect x="{px0}" y="{top}" width="60" height="{bot - top}" fill="url(#curlL)"/>',
             f'<rect x="{px1 - 60}" y="{top}" width="60" height="{bot - top}" fill="url(#curlR)"/>',
             # a faint ruled border in brown ink, with a rosette at each end
@@ -294,11 +307,7 @@ def level_button(kind, over=False):
         '<linearGradient id="dull" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8c8470"/><stop offset="0.5" stop-color="#5e574a"/><stop offset="1" stop-color="#2f2b24"/></linearGradient>'
         '<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff3c4" stop-opacity="0.9"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/></radialGradient>'
         f'<clipPath id="inside"><rect x="{m + 4}" y="{m + 4}" width="{bw - 8}" height="{bh - 8}" rx="7"/></clipPath>')
-    body = []
-    if over:
-        body.append(f'<rect x="{m - 1}" y="{m - 1}" width="{bw + 2}" height="{bh + 2}" rx="13" fill="#ffd98a" fill-opacity="0.6" filter="url(#soft)"/>')
-    else:
-        body.append(f'<rect x="{m}" y="{m + 2}" width="{bw}" height="{bh}" rx="12" fill="#000" fill-opacity="0.5" filter="url(#soft)"/>')
+    body = [lift(m, m, bw, bh, 12, over, glow=0.6, shadow=0.5)]
     body += [f'<rect x="{m}" y="{m}" width="{bw}" height="{bh}" rx="12" fill="{rim}"/>',
              f'<rect x="{m + 3}" y="{m + 3}" width="{bw - 6}" height="{bh - 6}" rx="9" fill="{INK}"/>',
              f'<rect x="{m + 4}" y="{m + 4}" width="{bw - 8}" height="{bh - 8}" rx="7" fill="url(#face)"/>']
@@ -370,11 +379,7 @@ def outro_panel():
         tesserae_row(150, 508, 320, 7, 10, 21), tesserae_row(554, 508, 320, 7, 10, 22),
         medallion(512, 511, 12, 6),
         # the page: parchment in a thin gilt frame
-        f'<rect x="{sx - 5}" y="{sy - 5}" width="{sw + 10}" height="{sh + 10}" rx="10" fill="url(#gilt)"/>',
-        f'<rect x="{sx - 2}" y="{sy - 2}" width="{sw + 4}" height="{sh + 4}" rx="8" fill="{INK}"/>',
-        f'<rect x="{sx}" y="{sy}" width="{sw}" height="{sh}" rx="6" fill="url(#paperBase)"/>',
-        f'<rect x="{sx}" y="{sy}" width="{sw}" height="{sh}" rx="6" fill="#000" filter="url(#paperFibre)" opacity="0.35"/>',
-        f'<rect x="{sx}" y="{sy}" width="{sw}" height="{sh}" rx="6" fill="url(#paperEdge)"/>',
+        *framed(sx, sy, sw, sh, 6, 5, parchment_fills()),
         f'<rect x="{sx + 12}" y="{sy + 10}" width="{sw - 24}" height="{sh - 20}" rx="4" fill="none" stroke="#8a6234" stroke-opacity="0.4" stroke-width="1.1"/>',
         stud(sx + 12, sy + 10, 3), stud(sx + sw - 12, sy + 10, 3), stud(sx + 12, sy + sh - 10, 3), stud(sx + sw - 12, sy + sh - 10, 3),
         stud(60, 600, 4), stud(60, 700, 4), stud(W - 60, 600, 4), stud(W - 60, 700, 4),

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from tilekit import (INK, TEAL, TEAL_LIGHT, BRASS, BRASS_DARK, BRASS_LIGHT, AMBER, IVORY,  # noqa: E402
                      svg, lin, rad, blur, rrect, f)
 from gamescreen import wood_defs, tesserae_strip, rosette  # noqa: E402
-from dialogs import panel_defs, panel_body, inset, plaque_defs  # noqa: E402
+from dialogs import panel_defs, panel_body, inset, plaque_defs, plaque_layers, write_svg  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GFX = os.path.join(ROOT, "content", "gfx")
@@ -48,11 +48,7 @@ PUZZLES = [
 
 
 def write(rel, text):
-    path = os.path.join(GFX, rel + ".svg")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(text + "\n")
-    print("wrote", os.path.relpath(path, ROOT))
+    write_svg(GFX, rel, text)
 
 
 def label(x, y, text, size, fill, anchor="middle", font=FONT, extra=""):
@@ -268,15 +264,8 @@ def card_face(x, y, w, h, r=10):
 def plaque1x(W, H, caption, over=False, size=None):
     """A parchment plaque of W x H pixels with a dark caption; brighter under the pointer."""
     pad = 3
-    x, y, w, h = pad, pad, W - 2 * pad, H - 2 * pad
-    r = min(12, h / 2 - 1)
-    b = [rrect(0.5, 0.5, W - 1, H - 1, r + 2, 'fill="url(#halo)"'),
-         rrect(x, y + 1.5, w, h, r, 'fill="#000" fill-opacity="0.5" filter="url(#psd)"'),
-         rrect(x, y, w, h, r, 'fill="url(#prim)"'),
-         rrect(x + 2, y + 2, w - 4, h - 4, r - 2, f'fill="{INK}"'),
-         rrect(x + 3, y + 3, w - 6, h - 6, r - 3, 'fill="url(#pp)"'),
-         rrect(x + 3, y + 3, w - 6, h - 6, r - 3, 'fill="url(#warm)"')]
-    size = size or h * 0.46
+    b = plaque_layers(W, H, pad, halo=2, rule=False)
+    size = size or (H - 2 * pad) * 0.46
     b.append(label(W / 2, H / 2 + size * 0.36, caption, size, CAPTION_INK))
     return svg(W, H, "".join(b), plaque_defs(over))
 

@@ -163,15 +163,20 @@ def mosaic_pattern(pid, size=240, tile=12, seed=1, grout="#1b2a38", grout_opacit
     return "\n".join(out)
 
 
+def gradient_stops(stops):
+    """A gradient's stops from (offset, colour[, opacity]), the values written as given."""
+    out = []
+    for st in stops:
+        op = f' stop-opacity="{st[2]}"' if len(st) > 2 else ""
+        out.append(f'<stop offset="{st[0]}" stop-color="{st[1]}"{op}/>')
+    return "".join(out)
+
+
 def lin(gid, stops, x1=0, y1=0, x2=0, y2=1, units=None, extra=""):
     """A linear gradient; stops are (offset, colour[, opacity])."""
     u = f' gradientUnits="{units}"' if units else ""
-    s = [f'<linearGradient id="{gid}" x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}"{u}{extra}>']
-    for st in stops:
-        op = f' stop-opacity="{st[2]}"' if len(st) > 2 else ""
-        s.append(f'<stop offset="{st[0]}" stop-color="{st[1]}"{op}/>')
-    s.append("</linearGradient>")
-    return "".join(s)
+    return (f'<linearGradient id="{gid}" x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}"{u}{extra}>'
+            f'{gradient_stops(stops)}</linearGradient>')
 
 
 def rad(gid, stops, cx=0.5, cy=0.5, r=0.5, units=None, fx=None, fy=None, extra=""):
@@ -179,12 +184,8 @@ def rad(gid, stops, cx=0.5, cy=0.5, r=0.5, units=None, fx=None, fy=None, extra="
     fxy = ""
     if fx is not None:
         fxy = f' fx="{f(fx)}" fy="{f(fy)}"'
-    s = [f'<radialGradient id="{gid}" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}"{fxy}{u}{extra}>']
-    for st in stops:
-        op = f' stop-opacity="{st[2]}"' if len(st) > 2 else ""
-        s.append(f'<stop offset="{st[0]}" stop-color="{st[1]}"{op}/>')
-    s.append("</radialGradient>")
-    return "".join(s)
+    return (f'<radialGradient id="{gid}" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}"{fxy}{u}{extra}>'
+            f'{gradient_stops(stops)}</radialGradient>')
 
 
 class Svg:
