@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <numbers>
 #include <system_error>
 
@@ -18,7 +20,7 @@ namespace plat::detail {
 namespace {
 
 /// A batch this large goes out even without a change of texture or blend.
-constexpr std::size_t kMaxBatchVertices = 3 * 65536;
+constexpr std::size_t kMaxBatchVertices = std::size_t{3} * 65536;
 /// Image flag bits: black turns transparent, filtered, mipmapped.
 constexpr int kMaskedFlag = 1;
 constexpr int kFilteredFlag = 2;
@@ -452,10 +454,47 @@ void Plot(float x, float y) {
 
 // ---- Images ---------------------------------------------------------------------
 
+namespace {
+
+/// A file's pictures in the texture pages, while an image of them lives: loading the
+/// same file with the same flags again gives a new image (with a handle of its own) on
+/// the same pixels, unless the file has changed since. Both campaigns' stage lists and
+/// the outro show the same ten pictures.
+struct LoadedFile {
+    std::weak_ptr<detail::Region> region;
+    int width = 0, height = 0;
+    std::filesystem::file_time_type changed;
+    std::uintmax_t size = 0;
+};
+
+std::map<std::pair<std::string, int>, LoadedFile>& loadedFiles() {
+    static auto* const files = new std::map<std::pair<std::string, int>, LoadedFile>;
+    return *files;
+}
+
+}  // namespace
+
 ImagePtr LoadImage(const std::string& path, int flags) {
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(path, error);
+    const std::uintmax_t size = error ? 0 : std::filesystem::file_size(path, error);
+    const auto key = std::make_pair(path, flags);
+    auto& loaded = loadedFiles();
+    if (const auto it = loaded.find(key);
+        !error && it != loaded.end() && it->second.changed == changed && it->second.size == size) {
+        if (auto region = it->second.region.lock()) {
+            auto image = std::make_shared<Image>();
+            image->width = it->second.width;
+            image->height = it->second.height;
+            image->region = std::move(region);
+            return image;
+        }
+    }
     auto decoded = detail::decodeImageFile(path);
     if (!decoded) return nullptr;
-    return detail::makeImage(std::move(decoded->pixels), flags, decoded->hasAlpha);
+    ImagePtr image = detail::makeImage(std::move(decoded->pixels), flags, decoded->hasAlpha);
+    if (!error) loaded[key] = {image->region, image->width, image->height, changed, size};
+    return image;
 }
 
 namespace {
@@ -529,7 +568,10 @@ void GetImageHandle(const ImagePtr& image, float& x, float& y) {
 }
 
 void MidHandleImage(const ImagePtr& image) {
-    if (image) SetImageHandle(image, float(image->width / 2), float(image->height / 2));
+    if (!image) return;
+    // The middle in whole pixels: an odd side has its extra pixel right of (below) it.
+    const int halfW = image->width / 2, halfH = image->height / 2;
+    SetImageHandle(image, float(halfW), float(halfH));
 }
 
 void DrawImage(const ImagePtr& image, float x, float y) {

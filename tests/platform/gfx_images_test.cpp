@@ -388,6 +388,27 @@ TEST_F(Drawing, PicturesDecodedAheadAreTheFilesAsTheyWereAndOnlyTakenOnce) {
     EXPECT_EQ(at(44, 4), kWhite);
 }
 
+TEST_F(Drawing, AFileLoadedTwiceSharesItsPixelsButNotItsHandle) {
+    const std::string path = rig::MakeTempDir() + "/large.png";
+    ASSERT_TRUE(headless::SavePng(path, 600, 520, filled(600, 520, kBlue), true));
+    const plat::ImagePtr one = plat::LoadImage(path);
+    const plat::ImagePtr two = plat::LoadImage(path);
+    const plat::ImagePtr plain = plat::LoadImage(path, plat::kPlainImage);  // other flags
+    ASSERT_TRUE(one && two && plain);
+    plat::SetImageHandle(two, 600, 0);
+    const int before = headless::LiveTextures();
+    plat::SetScale(0.5f, 0.5f);
+    plat::DrawImage(one, 0, 0);
+    plat::DrawImage(two, 1000, 300);
+    plat::DrawImage(plain, 0, 400);
+    present();
+    EXPECT_EQ(headless::LiveTextures() - before, 2);
+    EXPECT_EQ(at(100, 100), kBlue);
+    EXPECT_EQ(at(800, 400), kBlue);  // drawn from its own handle
+    EXPECT_EQ(at(100, 500), kBlue);
+    EXPECT_EQ(at(400, 100), kBlack);
+}
+
 TEST_F(Drawing, ImagesLoadedBeforeTheDisplayOpensDrawOnceItIs) {
     headless::CloseDisplay();  // backend texture calls would fail now
     const plat::ImagePtr small = plat::CreateImage(16, 16, filled(16, 16, kRed));
