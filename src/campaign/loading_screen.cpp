@@ -95,9 +95,10 @@ void TLoadingScreen::_drawBack() {
 void TLoadingScreen::_drawProgress() {
     const float w = static_cast<float>(plat::ImageWidth(bar));
     const int h = plat::ImageHeight(bar);
+    const int halfH = h / 2;
     const float filled = static_cast<float>(p) / static_cast<float>(maxProgress);
     const float x = 512 - w * kBarScale / 2;
-    const float y = kBarBottom - static_cast<float>(h / 2);
+    const float y = kBarBottom - static_cast<float>(halfH);
     plat::SetAlpha(0.5f);
     plat::SetColor(0, 0, 0);
     plat::DrawImage(bar, x, y);
@@ -107,9 +108,9 @@ void TLoadingScreen::_drawProgress() {
                         static_cast<float>(h));
     plat::SetBlend(plat::Blend::Alpha);
     const float frameW = static_cast<float>(plat::ImageWidth(barFrame));
-    const int frameH = plat::ImageHeight(barFrame);
+    const int frameHalfH = plat::ImageHeight(barFrame) / 2;
     plat::DrawImage(barFrame, 512 - frameW * kBarScale / 2,
-                    kBarBottom - static_cast<float>(frameH / 2));
+                    kBarBottom - static_cast<float>(frameHalfH));
 }
 
 void TLoadingScreen::_drawLogo() {

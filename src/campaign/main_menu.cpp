@@ -120,7 +120,7 @@ void TMainMenu::_drawBack() {
     plat::SetAlpha(1);
     DrawHImage(back, 0, 0);
     DrawHImage(ramkaPrawo, kScreenWidth - HImageWidth(ramkaPrawo), 0);
-    DrawHImage(ramkaDol, kScreenWidth / 2 - HImageWidth(ramkaDol) / 2,
+    DrawHImage(ramkaDol, kScreenCentreX - HImageWidth(ramkaDol) / 2,
                kScreenHeight - HImageHeight(ramkaDol));
     _drawLogo();
     plat::SetScale(1, 1);

@@ -31,7 +31,8 @@ constexpr float kPulseSpeed = 0.05f;
 constexpr float kDimming = 0.5f;
 
 void drawCentred(const std::string& text, int centre, float y) {
-    plat::DrawText(text, static_cast<float>(centre - plat::TextWidth(text) / 2), y);
+    const int halfW = plat::TextWidth(text) / 2;
+    plat::DrawText(text, static_cast<float>(centre - halfW), y);
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ int TPickTryb::mainloop() {
 
 int TPickTryb::isPopUpOver() const {
     const int w = ImageHWidth(panel), h = ImageHHeight(panel);
-    return mouse->inRect(static_cast<float>(512 - w / 2), static_cast<float>(384 - h / 2),
+    const int halfW = w / 2, halfH = h / 2;
+    return mouse->inRect(static_cast<float>(512 - halfW), static_cast<float>(384 - halfH),
                          static_cast<float>(w), static_cast<float>(h));
 }
 

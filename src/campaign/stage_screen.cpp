@@ -349,7 +349,8 @@ void TStageScreen::_drawStory() {
     plat::SetColor(0, 0, 0);
     float y = actStory->startY;
     for (const std::string& line : actStory->txt) {
-        plat::DrawText(line, 512 - plat::TextWidth(line) / 2, y);
+        const int halfW = plat::TextWidth(line) / 2;
+        plat::DrawText(line, 512 - halfW, y);
         y += plat::TextHeight(line);
     }
     plat::SetColor(255, 255, 255);

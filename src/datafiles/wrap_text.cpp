@@ -39,9 +39,11 @@ void drawLine(const std::string& line, Align align, int x, int y, float width) {
         case Align::Right:
             plat::DrawText(line, x + (width - plat::TextWidth(line)), y);
             break;
-        case Align::Center:
-            plat::DrawText(line, plat::Truncate(x + width / 2 - plat::TextWidth(line) / 2), y);
+        case Align::Center: {
+            const int halfW = plat::TextWidth(line) / 2;
+            plat::DrawText(line, plat::Truncate(x + width / 2 - halfW), y);
             break;
+        }
         case Align::Left:
         case Align::Justify:
             plat::DrawText(line, x, y);

@@ -120,9 +120,10 @@ void createMagicFog(float x, float y) {
 TParticle* createLavaParticle(float x, float y) {
     const int c = Rand(0, 2);
     const int v = Rand(150, 250);
+    const int halfV = v / 2;
     const TRGB rgb = c == 0   ? CreateRGB(v, v, 0)
                      : c == 1 ? CreateRGB(v, 0, 0)
-                              : CreateRGB(v, v / 2, v * 0.2f);  // orange
+                              : CreateRGB(v, halfV, v * 0.2f);  // orange
     const float sx = x + Rand(-1, 1), sy = y + Rand(-1, 1);
     const float ex = x + Rand(-1, 1), ey = y + Rand(-1, 1);
     const float cx = x + Rand(-1, 1), cy = y + Rand(-1, 1);

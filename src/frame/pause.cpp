@@ -35,8 +35,9 @@ int SuspendPause() {
         plat::SetColor(255, 255, 255);
         plat::SetAlpha(1);
         plat::SetImageFont(pauseFont ? pauseFont : plat::DefaultFont());
-        const int w = plat::TextWidth(pauseText), h = plat::TextHeight(pauseText);
-        plat::DrawText(pauseText, static_cast<float>(512 - w / 2), static_cast<float>(384 - h / 2));
+        const int halfW = plat::TextWidth(pauseText) / 2;
+        const int halfH = plat::TextHeight(pauseText) / 2;
+        plat::DrawText(pauseText, static_cast<float>(512 - halfW), static_cast<float>(384 - halfH));
         plat::Flip();
         plat::AspectCls();
     } while (plat::AppSuspended());

@@ -14,6 +14,9 @@ class TGui;
 /// The virtual screen every position is given in.
 inline constexpr int kScreenWidth = 1024;
 inline constexpr int kScreenHeight = 768;
+/// Its middle, in whole units.
+inline constexpr int kScreenCentreX = kScreenWidth / 2;
+inline constexpr int kScreenCentreY = kScreenHeight / 2;
 
 /// Moves `value` toward `target` by `step`, landing on it exactly and never passing it.
 float approach(float value, float target, float step);

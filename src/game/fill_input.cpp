@@ -115,8 +115,9 @@ void TMainGame::_updateColorsOver() {
     int k = 0;
     for (TColor* colour : level->availableColors) {
         if (!colour) continue;  // takes no place
-        const float cx = colSX + kPaletteStep * (k % kPaletteColumns);
-        const float cy = colSY + kPaletteStep * (k / kPaletteColumns);
+        const int column = k % kPaletteColumns, row = k / kPaletteColumns;
+        const float cx = colSX + kPaletteStep * column;
+        const float cy = colSY + kPaletteStep * row;
         // Neighbouring boxes overlap by 4 units; there the later entry wins.
         if (mouse->inRect(cx - kPaletteHalfBox, cy - kPaletteHalfBox, 2 * kPaletteHalfBox,
                           2 * kPaletteHalfBox)) {

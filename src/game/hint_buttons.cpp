@@ -49,10 +49,11 @@ void THint::Draw() const {
         // The charge so far: the lower share of the charged look over the used one.
         const THImagePtr& full = img[kCharged];
         const int w = ImageHWidth(full), h = ImageHHeight(full);
+        const int halfW = w / 2, halfH = h / 2;
         const float pw = static_cast<float>(ImageHWidthBase(full));
         const float ph = static_cast<float>(ImageHHeightBase(full));
-        const float left = static_cast<float>(static_cast<int>(x - w / 2));
-        const float top = y + (1 - myLoad) * h - h / 2;
+        const float left = static_cast<float>(static_cast<int>(x - halfW));
+        const float top = y + (1 - myLoad) * h - halfH;
         DrawSubHImageRect(full, left, top, pw, myLoad * ph, 0, (1 - myLoad) * ph, pw, myLoad * ph,
                           0, 0);
     }
@@ -62,7 +63,8 @@ bool THint::over() {
     if (myLoad < dMyLoad) myLoad = std::min(myLoad + kChargeRiseStep * delta, dMyLoad);
     a = std::max(a - kFlashFadeStep * delta, 0.0f);
     const int w = ImageHWidth(img[kCharged]), h = ImageHHeight(img[kCharged]);
-    return mouse && mouse->inRect(x - w / 2, y - h / 2, w, h) != 0;
+    const int halfW = w / 2, halfH = h / 2;
+    return mouse && mouse->inRect(x - halfW, y - halfH, w, h) != 0;
 }
 
 void THint::use() {

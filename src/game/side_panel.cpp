@@ -81,9 +81,10 @@ void TMainGame::_drawHintInfo() const {
     plat::SetImageFont(hintFont);
     white();
     plat::SetAlpha(1);
-    const int w = plat::TextWidth(txtHintInfo), h = plat::TextHeight(txtHintInfo);
-    plat::DrawText(txtHintInfo, static_cast<float>(kHintTextX - w / 2),
-                   static_cast<float>(kHintTextY - h / 2));
+    const int halfW = plat::TextWidth(txtHintInfo) / 2;
+    const int halfH = plat::TextHeight(txtHintInfo) / 2;
+    plat::DrawText(txtHintInfo, static_cast<float>(kHintTextX - halfW),
+                   static_cast<float>(kHintTextY - halfH));
 }
 
 void TMainGame::_drawPomHint() const {
@@ -134,8 +135,9 @@ void TMainGame::_drawColors() const {
     int k = 0;
     for (const TColor* colour : level->availableColors) {
         if (!colour) continue;
-        const float px = colSX + kPaletteStep * (k % kPaletteColumns);
-        const float py = colSY + kPaletteStep * (k / kPaletteColumns);
+        const int column = k % kPaletteColumns, row = k / kPaletteColumns;
+        const float px = colSX + kPaletteStep * column;
+        const float py = colSY + kPaletteStep * row;
         // The X marker's button shows the colour its marks are made in beneath it.
         if (isXMarker(colour) && xColor) xColor->draw(px, py, kPaletteSizeClass, style);
         colour->draw(px + 2, py, kPaletteSizeClass, style);
@@ -167,8 +169,8 @@ void TMainGame::_drawPomBut() const {
     DrawImg(image, kPomButtonX, kPomButtonY);
     plat::SetColor(0, 0, 0);
     plat::SetImageFont(TATile::font[kPomCaptionFont]);
-    const int w = plat::TextWidth(txtShowBadTiles);
-    plat::DrawText(txtShowBadTiles, kPomButtonX + ImgWidth(image) / 2 - static_cast<float>(w / 2),
+    const int halfW = plat::TextWidth(txtShowBadTiles) / 2;
+    plat::DrawText(txtShowBadTiles, kPomButtonX + ImgWidth(image) / 2 - static_cast<float>(halfW),
                    kPomCaptionY);
 }
 
@@ -181,7 +183,8 @@ void TMainGame::_drawMistakes() {
     const std::string made = std::to_string(level->mistakes);
     const std::string rest = " / " + std::to_string(level->maxMistakes);
     mistTxt = made + rest;
-    const float x = kMistakesX - static_cast<float>(plat::TextWidth(mistTxt) / 2);
+    const int halfW = plat::TextWidth(mistTxt) / 2;
+    const float x = kMistakesX - static_cast<float>(halfW);
     plat::SetColor(0, 0, 0);
     plat::DrawText(mistTxt, x + 1, kMistakesY + 1);  // the shadow
     if (level->mistakes > level->maxMistakes) {

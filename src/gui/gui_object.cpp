@@ -118,7 +118,7 @@ void TGuiObject::_InitPosByAlign() {
     // The area aligned to: the parent's box, or the virtual screen (whose halves are
     // whole units).
     float left = 0, top = 0, width = kScreenWidth, height = kScreenHeight;
-    float halfWidth = kScreenWidth / 2, halfHeight = kScreenHeight / 2;
+    float halfWidth = kScreenCentreX, halfHeight = kScreenCentreY;
     if (pinTo) {
         left = pinTo->dim.x;
         top = pinTo->dim.y;

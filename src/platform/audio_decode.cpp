@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 
@@ -71,8 +72,8 @@ public:
             const vorbis_info* linkInfo = ov_info(&file_, link);
             const int linkChannels = linkInfo ? std::max(linkInfo->channels, 1) : channels;
             const StereoPick pick = vorbisPick(linkChannels);
-            const int got = static_cast<int>(bytes / (2 * linkChannels));
-            for (int f = 0; f < got; ++f) {
+            const int got = static_cast<int>(bytes / (2L * linkChannels));
+            for (std::ptrdiff_t f = 0; f < got; ++f) {
                 const std::int16_t* frame = scratch_.data() + f * linkChannels;
                 out[2 * (done + f)] = frame[pick.left];
                 out[2 * (done + f) + 1] = frame[pick.right];
@@ -137,8 +138,8 @@ public:
         raw_.resize(static_cast<std::size_t>(wanted) * frameBytes);
         in_.read(reinterpret_cast<char*>(raw_.data()), static_cast<std::streamsize>(raw_.size()));
         const int got = static_cast<int>(in_.gcount() / static_cast<std::streamsize>(frameBytes));
-        const int right = channels_ > 1 ? 1 : 0;
-        for (int f = 0; f < got; ++f) {
+        const std::ptrdiff_t right = channels_ > 1 ? 1 : 0;
+        for (std::ptrdiff_t f = 0; f < got; ++f) {
             const unsigned char* frame = raw_.data() + f * frameBytes;
             out[2 * f] = sample(frame);
             out[2 * f + 1] = sample(frame + right * bytesPerSample_);
@@ -312,9 +313,10 @@ bool DecodeWhole(const std::string& path, Pcm& pcm, std::string& error) {
     constexpr int kBlockFrames = 4096;
     std::vector<std::int16_t> samples;
     samples.reserve(static_cast<std::size_t>(decoder->frames()) * 2);
-    std::vector<std::int16_t> block(kBlockFrames * 2);
+    std::vector<std::int16_t> block(static_cast<std::size_t>(kBlockFrames) * 2);
     while (const int got = decoder->read(block.data(), kBlockFrames))
-        samples.insert(samples.end(), block.begin(), block.begin() + 2 * got);
+        samples.insert(samples.end(), block.begin(),
+                       block.begin() + 2 * static_cast<std::ptrdiff_t>(got));
     pcm.samples = Resample(samples, decoder->rate());
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace plat::detail {
@@ -24,7 +25,7 @@ Voice::Voice(std::shared_ptr<const Sound> sound, bool decode) : sound_(std::move
         decoderDone_ = true;  // a voice that only keeps time, or a file gone since it loaded
         return;
     }
-    block_.resize(kStreamBlockFrames * 2);
+    block_.resize(static_cast<std::size_t>(kStreamBlockFrames) * 2);
     refill();  // the first block is ready before the device asks for it
 }
 
@@ -35,11 +36,11 @@ void Voice::setRate(float rate) {
 
 void Voice::refill() {
     const int keep = static_cast<int>(std::min<double>(pos_, blockFrames_));
-    std::memmove(block_.data(), block_.data() + 2 * keep,
+    std::memmove(block_.data(), block_.data() + 2 * static_cast<std::ptrdiff_t>(keep),
                  sizeof(std::int16_t) * 2 * (blockFrames_ - keep));
     blockFrames_ -= keep;
     pos_ -= keep;
-    std::int16_t* free = block_.data() + 2 * blockFrames_;
+    std::int16_t* free = block_.data() + 2 * static_cast<std::ptrdiff_t>(blockFrames_);
     const int space = kStreamBlockFrames - blockFrames_;
     int got = decoder_->read(free, space);
     // A looping track carries on from its first frame in the same block: no gap.
@@ -75,7 +76,7 @@ bool Voice::framesAt(Frame& a, Frame& b) {
 }
 
 void Voice::mixInto(float* mix, int frames) {
-    for (int n = 0; n < frames && state == VoiceState::Playing; ++n) {
+    for (std::ptrdiff_t n = 0; n < frames && state == VoiceState::Playing; ++n) {
         Frame a, b;
         if (!framesAt(a, b)) {
             state = VoiceState::Ended;

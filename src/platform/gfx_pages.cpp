@@ -1,6 +1,7 @@
 #include "platform/gfx_pages.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/backend.h"
 
@@ -49,10 +50,11 @@ Pixels halved(const Pixels& from) {
     const int right = from.width > 1 ? 4 : 0;  // from a block's left pixel to its right one
     std::uint8_t* out = to.rgba.data();
     for (int y = 0; y < to.height; ++y) {
-        const std::uint8_t* top = &from.rgba[2 * y * stride];
+        const std::uint8_t* top = &from.rgba[2 * static_cast<std::size_t>(y) * stride];
         const std::uint8_t* bottom = from.height > 1 ? top + stride : top;
         for (int x = 0; x < to.width; ++x, out += 4) {
-            const std::uint8_t *a = top + 8 * x, *b = bottom + 8 * x;
+            const std::ptrdiff_t at = 8 * static_cast<std::ptrdiff_t>(x);
+            const std::uint8_t *a = top + at, *b = bottom + at;
             for (int ch = 0; ch < 4; ++ch) {
                 out[ch] = static_cast<std::uint8_t>(
                     (a[ch] + a[ch + right] + b[ch] + b[ch + right] + 2) / 4);
@@ -95,7 +97,7 @@ void Texture::resetPacking() {
     liveSlots_ = 0;
     // The white patch comes first, so it lands on the same spot after every reset.
     Pixels white{kWhiteSize, kWhiteSize,
-                 std::vector<std::uint8_t>(kWhiteSize * kWhiteSize * 4, 255)};
+                 std::vector<std::uint8_t>(std::size_t{kWhiteSize} * kWhiteSize * 4, 255)};
     const int pad = padFor(filter_);
     Slot slot;
     allocate(kWhiteSize + 2 * pad, kWhiteSize + 2 * pad, slot);
@@ -164,16 +166,17 @@ void Texture::write(int x, int y, const Pixels& picture, const Slot& area) {
     // repeated to its right.
     const int mid0 = std::clamp(x, x0, x1);
     const int mid1 = std::clamp(x + picture.width, mid0, x1);
+    const auto bytes = [](int pixels) { return static_cast<std::ptrdiff_t>(pixels) * 4; };
     for (int ty = y0; ty < y1; ++ty) {
         const int sy = std::clamp(ty - y, 0, picture.height - 1);
         const std::uint8_t* from = &picture.rgba[static_cast<std::size_t>(sy) * picture.width * 4];
         std::uint8_t* to = &written.pixels.rgba[static_cast<std::size_t>(ty - y0) * (x1 - x0) * 4];
-        for (int tx = x0; tx < mid0; ++tx) std::copy_n(from, 4, to + (tx - x0) * 4);
+        for (int tx = x0; tx < mid0; ++tx) std::copy_n(from, 4, to + bytes(tx - x0));
         if (mid1 > mid0) {
-            std::copy(from + (mid0 - x) * 4, from + (mid1 - x) * 4, to + (mid0 - x0) * 4);
+            std::copy(from + bytes(mid0 - x), from + bytes(mid1 - x), to + bytes(mid0 - x0));
         }
-        const std::uint8_t* last = from + (picture.width - 1) * 4;
-        for (int tx = mid1; tx < x1; ++tx) std::copy_n(last, 4, to + (tx - x0) * 4);
+        const std::uint8_t* last = from + bytes(picture.width - 1);
+        for (int tx = mid1; tx < x1; ++tx) std::copy_n(last, 4, to + bytes(tx - x0));
     }
     pending_.push_back(std::move(written));
 }

@@ -64,7 +64,7 @@ bool extract(zip_t* archive, const Entry& entry, const fs::path& target, std::st
         reason = "cannot write " + target.string();
         return false;
     }
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(std::size_t{64} * 1024);
     std::size_t written = 0;
     for (;;) {
         const zip_int64_t got = zip_fread(source.get(), buffer.data(), buffer.size());

@@ -315,7 +315,8 @@ void TOptions::_drawTexts() {
     plat::SetScale(1, 1);
     plat::SetRotation(0);
     const auto centred = [](const std::string& text, int centreX, int y, int shift) {
-        plat::DrawText(text, static_cast<float>(centreX - plat::TextWidth(text) / 2 + shift),
+        const int halfW = plat::TextWidth(text) / 2;
+        plat::DrawText(text, static_cast<float>(centreX - halfW + shift),
                        static_cast<float>(y + shift));
     };
     const auto headings = [&](int shift) {

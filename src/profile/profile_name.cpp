@@ -221,12 +221,14 @@ void TProfileName::_drawEntry() {
     plat::SetBlend(plat::Blend::Alpha);
 
     plat::SetImageFont(font2);
-    plat::DrawText(txtEnt, kPromptCentreX - plat::TextWidth(txtEnt) / 2, kPromptY);
+    const int promptHalfW = plat::TextWidth(txtEnt) / 2;
+    plat::DrawText(txtEnt, kPromptCentreX - promptHalfW, kPromptY);
 
     plat::SetImageFont(font);
     const int width = plat::TextWidth(entry);
+    const int halfWidth = width / 2;
     const float scale = width > kEntryRoom ? kEntryRoom / static_cast<float>(width) : 1.0f;
-    const float left = scale == 1 ? kEntryCentreX - width / 2 : kEntryCentreX - width * scale / 2;
+    const float left = scale == 1 ? kEntryCentreX - halfWidth : kEntryCentreX - width * scale / 2;
     // A smaller entry keeps the middle of the field, and its caret shrinks with it.
     const float top = kEntryY + (1 - scale) * plat::TextHeight("A") / 2;
     plat::SetScale(scale, scale);
@@ -238,6 +240,7 @@ void TProfileName::_drawEntry() {
     }
     if (exists) {
         const std::string& already = profileManager->txtAlready;
-        plat::DrawText(already, kEntryCentreX - plat::TextWidth(already) / 2, kAlreadyY);
+        const int alreadyHalfW = plat::TextWidth(already) / 2;
+        plat::DrawText(already, kEntryCentreX - alreadyHalfW, kAlreadyY);
     }
 }

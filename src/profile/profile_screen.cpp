@@ -141,8 +141,9 @@ void TProfileManager::_drawProfiles() {
     float y = kFirstRowY;
     for (const auto& each : profiles) {
         const int width = plat::TextWidth(each->name);
+        const int halfWidth = width / 2;
         const float scale = width > kNameRoom ? kNameRoom / static_cast<float>(width) : 1.0f;
-        const float x = scale == 1 ? 512 - width / 2 : 512 - width * scale / 2;
+        const float x = scale == 1 ? 512 - halfWidth : 512 - width * scale / 2;
         // A smaller name keeps the middle of its row.
         const float top = y + (1 - scale) * plat::TextHeight(each->name) / 2;
         const auto name = [&] {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kExchangeMs = 10000;  // connecting, writing and the whole reply together
 constexpr int kConnectTimeoutMs = 5000;
-constexpr std::size_t kMaxReplyBytes = 64 * 1024;
+constexpr std::size_t kMaxReplyBytes = std::size_t{64} * 1024;
 constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
 constexpr int kSendIntervalMs = 1000;
 constexpr const char* kCrLf = "\r\n";

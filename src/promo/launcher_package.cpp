@@ -29,8 +29,8 @@ constexpr int kButtonsY = 500;
 constexpr int kBanerY = 670;
 constexpr int kFullRow = 5;  // a row of fewer icons is centred
 
-constexpr std::size_t kMaxFileBytes = 256 * 1024;
-constexpr std::size_t kMaxPictureBytes = 2 * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = std::size_t{256} * 1024;
+constexpr std::size_t kMaxPictureBytes = std::size_t{2} * 1024 * 1024;
 constexpr int kMaxPictureSide = 2048;
 constexpr std::size_t kMaxIcons = 60;  // further icons are read and dropped
 
@@ -227,7 +227,8 @@ private:
         icon->appId = block.appId;
         icon->url = plat::ReplaceAll(block.url, "$UTMSOURCE$", l.appId);
         icon->gfx = block.gfx;
-        plat::SetImageHandle(icon->gfx, static_cast<float>(plat::ImageWidth(icon->gfx) / 2), 0);
+        const int halfW = plat::ImageWidth(icon->gfx) / 2;
+        plat::SetImageHandle(icon->gfx, static_cast<float>(halfW), 0);
         icon->nr = static_cast<int>(l.icons.size());
         if (icon->appId != l.appId) l.icons.push_back(std::move(icon));
     }
@@ -292,10 +293,12 @@ void TLauncher::Setup() {
     const int arrowY = iconsY + iconsSize / 2;
     bLeft = TLauncherButton::Create(1, bDir + "gfx/launcher/left.png", iconsX - halfRow - kArrowGap,
                                     arrowY);
-    bLeft->x -= static_cast<float>(plat::ImageWidth(bLeft->gfx) / 2);
+    const int leftHalfW = plat::ImageWidth(bLeft->gfx) / 2;
+    bLeft->x -= static_cast<float>(leftHalfW);
     bRight = TLauncherButton::Create(1, bDir + "gfx/launcher/right.png",
                                      iconsX + halfRow + kArrowGap, arrowY);
-    bRight->x += static_cast<float>(plat::ImageWidth(bRight->gfx) / 2);
+    const int rightHalfW = plat::ImageWidth(bRight->gfx) / 2;
+    bRight->x += static_cast<float>(rightHalfW);
     bPlay = TLauncherButton::Create(1, bDir + "gfx/launcher/play.png", kCentreX, kButtonsY);
     bBack = TLauncherButton::Create(1, bDir + "gfx/launcher/back.png", kCentreX, kButtonsY);
     background = plat::LoadImage(bDir + "gfx/launcher/background.jpg", plat::kMipmappedImage);

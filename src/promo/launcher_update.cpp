@@ -13,7 +13,7 @@
 #include "promo/launcher.h"
 
 plat::net::HttpLimits launcherCheckLimits{
-    .timeoutMs = 30000, .connectTimeoutMs = 10000, .maxBytes = 64 * 1024};
+    .timeoutMs = 30000, .connectTimeoutMs = 10000, .maxBytes = std::size_t{64} * 1024};
 plat::net::HttpLimits launcherDownloadLimits{
     .timeoutMs = 60000, .connectTimeoutMs = 10000, .maxBytes = 32u << 20};
 

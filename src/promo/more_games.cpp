@@ -119,7 +119,7 @@ void TMoreGames::_drawBack() {
     plat::SetBlend(plat::Blend::Alpha);
     plat::SetRotation(0);
     plat::SetScale(1, 1);
-    plat::DrawImage(back, kScreenWidth / 2, kScreenHeight / 2);
+    plat::DrawImage(back, kScreenCentreX, kScreenCentreY);
 }
 
 void TMoreGames::_drawGames() {

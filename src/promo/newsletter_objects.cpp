@@ -74,8 +74,9 @@ std::unique_ptr<TNLObj> createButton(const TEnBlock& block, const TNewsLetter& p
     plat::SetImageFont(button->Font);
     button->ww = plat::TextWidth(button->text) + kHitMargin;
     button->hh = plat::TextHeight(button->text) + kHitMargin;
-    button->xx = plat::Truncate(button->x - static_cast<float>(button->ww / 2));
-    button->yy = plat::Truncate(button->y - static_cast<float>(button->hh / 2));
+    const int halfW = button->ww / 2, halfH = button->hh / 2;
+    button->xx = plat::Truncate(button->x - static_cast<float>(halfW));
+    button->yy = plat::Truncate(button->y - static_cast<float>(halfH));
     return button;
 }
 
@@ -112,8 +113,9 @@ void TNLButton::draw() {
     plat::SetColor(r, g, b);
     plat::SetBlend(plat::Blend::Alpha);
     plat::SetImageFont(Font);
-    const float left = x - static_cast<float>(plat::TextWidth(text) / 2);
-    const float top = y - static_cast<float>(plat::TextHeight(text) / 2);
+    const int halfW = plat::TextWidth(text) / 2, halfH = plat::TextHeight(text) / 2;
+    const float left = x - static_cast<float>(halfW);
+    const float top = y - static_cast<float>(halfH);
     plat::DrawText(text, left, top);
     if (oa != 0) {
         plat::SetColor(panel->OverR, panel->overG, panel->overB);

@@ -128,7 +128,7 @@ void TNewsLetter::_drawPanel() {
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(alpha);
     plat::SetScale(PanelScale, PanelScale);
-    plat::DrawImage(panel, kScreenWidth / 2 + PanelX, kScreenHeight / 2 + PanelY);
+    plat::DrawImage(panel, kScreenCentreX + PanelX, kScreenCentreY + PanelY);
     plat::SetScale(1, 1);
     plat::SetAlpha(alpha);
     plat::SetRotation(0);

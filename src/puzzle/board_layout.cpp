@@ -99,10 +99,11 @@ void TLevel::COUNT_Position_Kestrava() {
     drawY += COUNT_NumbersHeight();
     for (auto& row : atiles) {
         for (auto& cell : row) {
+            const int gapsLeft = cell->c / kBlock, gapsAbove = cell->r / kBlock;
             cell->x = truncated(drawX) + truncated(cell->c * tileW * scale) +
-                      truncated((cell->c / kBlock) * kBlockGap);
+                      truncated(gapsLeft * kBlockGap);
             cell->y = truncated(drawY) + truncated(cell->r * tileH * scale) +
-                      truncated((cell->r / kBlock) * kBlockGap);
+                      truncated(gapsAbove * kBlockGap);
             cell->size = size;
         }
     }
@@ -133,12 +134,14 @@ struct GridEdges {
     }
     /// From the first cell's left (top) edge to the last cell's right (bottom) edge.
     float spanW() const {
-        return (level.cols - 1) * level.tileW * level.scale +
-               ((level.cols - 1) / kBlock) * kBlockGap + level.tileW * level.scale;
+        const int gaps = (level.cols - 1) / kBlock;
+        return (level.cols - 1) * level.tileW * level.scale + gaps * kBlockGap +
+               level.tileW * level.scale;
     }
     float spanH() const {
-        return (level.rows - 1) * level.tileH * level.scale +
-               ((level.rows - 1) / kBlock) * kBlockGap + level.tileH * level.scale;
+        const int gaps = (level.rows - 1) / kBlock;
+        return (level.rows - 1) * level.tileH * level.scale + gaps * kBlockGap +
+               level.tileH * level.scale;
     }
 };
 
@@ -250,9 +253,10 @@ void TLevel::COUNT_Position2(float p) {
     for (auto& row : atiles) {
         for (auto& cell : row) {
             const int c = cell->c, r = cell->r;
-            cell->x = truncated(drawX + c * tileW * scale + (c / kBlock) * kBlockGap * (1 - p) +
+            const int gapsLeft = c / kBlock, gapsAbove = r / kBlock;
+            cell->x = truncated(drawX + c * tileW * scale + gapsLeft * kBlockGap * (1 - p) +
                                 dWidth * (1 - p));
-            cell->y = truncated(drawY + r * tileH * scale + (r / kBlock) * kBlockGap * (1 - p) +
+            cell->y = truncated(drawY + r * tileH * scale + gapsAbove * kBlockGap * (1 - p) +
                                 dHeight * (1 - p));
             cell->size = size;
         }

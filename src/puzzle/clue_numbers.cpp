@@ -140,13 +140,13 @@ void TNumber::drawIn(float x, float y, int red, int green, int blue) const {
     plat::SetScale(1, 1);
     plat::SetImageFont(font[clampSizeClass(size)]);
     const float opacity = (level ? level->emptyA : 1) * GetMyAlpha() * alpha;
-    const int tw = plat::TextWidth(text), th = plat::TextHeight(text);
+    const int halfW = plat::TextWidth(text) / 2, halfH = plat::TextHeight(text) / 2;
 
     plat::SetColor(0, 0, 0);
     plat::SetAlpha(opacity);
-    plat::DrawText(text, truncated(x + 2 - tw / 2), truncated(y + 2 - th / 2));
+    plat::DrawText(text, truncated(x + 2 - halfW), truncated(y + 2 - halfH));
     plat::SetColor(red, green, blue);
-    plat::DrawText(text, truncated(x - tw / 2), truncated(y - th / 2));
+    plat::DrawText(text, truncated(x - halfW), truncated(y - halfH));
     if (a != 1) _DrawLineCross(x, y, opacity);
 }
 
@@ -156,8 +156,9 @@ void TNumber::_DrawLineCross(float x, float y, float opacity) const {
     const float strokeAlpha = (1 - a) * 0.75f * opacity;
     // The stroke grows from the top-left of a letter-sized box toward its bottom-right.
     const int letterW = plat::TextWidth("A"), letterH = plat::TextHeight("A");
-    const int x1 = truncated(x - (letterW / 2) * 0.9f);
-    const int y1 = truncated(y - (letterH / 2) * 0.9f);
+    const int halfLetterW = letterW / 2, halfLetterH = letterH / 2;
+    const int x1 = truncated(x - halfLetterW * 0.9f);
+    const int y1 = truncated(y - halfLetterH * 0.9f);
     const int x2 = truncated(x1 + letterW * (1 - a) * 0.9f);
     const int y2 = truncated(y1 + letterH * (1 - a) * 0.9f);
 
@@ -172,8 +173,8 @@ void TNumber::_DrawLineCross(float x, float y, float opacity) const {
 }
 
 float TNumber::GetMyY(float y, int count, float cellHeight) const {
-    const int th = plat::TextHeight(std::to_string(value()));
-    return truncated(y - (kBandGap + count * cellHeight * kColumnStep) - th / 2);
+    const int halfH = plat::TextHeight(std::to_string(value())) / 2;
+    return truncated(y - (kBandGap + count * cellHeight * kColumnStep) - halfH);
 }
 
 // ---- Lines ------------------------------------------------------------------------

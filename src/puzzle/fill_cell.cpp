@@ -173,8 +173,9 @@ void TTile::_updateHintParticles() {
     if (now <= hinttime) return;
     hinttime = now + kGlitterEveryMs;
     const int w = GetMySizeWH(), h = GetMySizeWH();
-    const float gx = x - w / 2 + plat::Rand(0, w);
-    const float gy = y - h / 2 + plat::Rand(0, h);
+    const int halfW = w / 2, halfH = h / 2;
+    const float gx = x - halfW + plat::Rand(0, w);
+    const float gy = y - halfH + plat::Rand(0, h);
     createHintParticle(gx, gy);
 }
 

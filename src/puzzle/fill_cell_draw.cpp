@@ -135,7 +135,8 @@ void TTile::drawLightUp(float a) const {
     }
     plat::SetAlpha(kHighlightAlpha * a);
     const int w = GetMySizeWH(), h = GetMySizeWH();
-    plat::DrawRect(x - w / 2, y - h / 2, w, h);
+    const int halfW = w / 2, halfH = h / 2;
+    plat::DrawRect(x - halfW, y - halfH, w, h);
     plat::SetAlpha(1);
     plat::SetBlend(plat::Blend::Alpha);
 }

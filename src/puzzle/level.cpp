@@ -54,8 +54,9 @@ std::vector<std::shared_ptr<THint>> TLevel::initHints(const std::array<int, 9>& 
     std::vector<std::shared_ptr<THint>> buttons;
     for (int i = 0; i < std::min(maxHintsCount, static_cast<int>(flags.size())); ++i) {
         auto button = std::make_shared<THint>();
-        button->x = kHintX + kHintStepX * (i % kHintsPerRow);
-        button->y = kHintY + kHintStepY * (i / kHintsPerRow);
+        const int column = i % kHintsPerRow, row = i / kHintsPerRow;
+        button->x = kHintX + kHintStepX * column;
+        button->y = kHintY + kHintStepY * row;
         button->t = flags[i] == 0 ? 1 : 0;  // a used button starts with an empty charge
         buttons.push_back(std::move(button));
     }

@@ -143,7 +143,8 @@ int TATile::boxSide() const {
 bool TATile::_updateOver() const {
     if (!mouse) return false;
     const int side = boxSide();
-    return mouse->inRect(x - side / 2, y - side / 2, side, side) != 0;
+    const int halfSide = side / 2;
+    return mouse->inRect(x - halfSide, y - halfSide, side, side) != 0;
 }
 
 void TATile::_updateHintParticles() {

@@ -97,6 +97,7 @@ void TATile::_drawLightUp() const {
 
 void TATile::drawAsOver(int count, bool add) const {
     const int side = boxSide();
+    const int halfSide = side / 2;
     plat::SetScale(1, 1);
     plat::SetImageFont(font2[size]);
     if (!odkryte) {
@@ -108,7 +109,7 @@ void TATile::drawAsOver(int count, bool add) const {
             plat::SetColor(0, 0, 0);
             plat::SetBlend(plat::Blend::Alpha);
         }
-        plat::DrawRect(x - side / 2, y - side / 2, side, side);
+        plat::DrawRect(x - halfSide, y - halfSide, side, side);
         plat::SetBlend(plat::Blend::Alpha);
         plat::SetAlpha(1);
         if (!add) plat::SetColor(255, 0, 0);
@@ -135,11 +136,12 @@ void TATile::drawAsOver(int count, bool add) const {
 
 void TATile::drawCross(float a) const {
     const int side = boxSide();
+    const int halfSide = side / 2;
     plat::SetBlend(plat::Blend::Light);
     plat::SetAlpha(kCrossAlpha * a);
     white();
     plat::SetScale(1, 1);
-    plat::DrawRect(x - side / 2, y - side / 2, side, side);
+    plat::DrawRect(x - halfSide, y - halfSide, side, side);
 }
 
 void TATile::drawPosibility() const {

@@ -102,7 +102,8 @@ void TTutorialTip::_drawTxt() const {
     plat::SetAlpha(s);
     float y = dim.y;
     for (const std::string& line : txts) {
-        plat::DrawText(line, static_cast<float>(kTextCentreX - plat::TextWidth(line) / 2), y);
+        const int halfW = plat::TextWidth(line) / 2;
+        plat::DrawText(line, static_cast<float>(kTextCentreX - halfW), y);
         y += static_cast<float>(lineHeight);
     }
 }

@@ -358,7 +358,8 @@ void Raster::triangle(const Command& cmd, const Vertex* in,
             int r = texel & 255, g = (texel >> 8) & 255, b = (texel >> 16) & 255, a = texel >> 24;
             if (!flat) {
                 for (int c = 0; c < 4; ++c) {
-                    tint[c] = std::clamp(static_cast<int>(col[c] + 0.5f), 0, 255);
+                    // Clamped to a byte first, so adding a half and truncating rounds it.
+                    tint[c] = static_cast<int>(std::clamp(col[c] + 0.5f, 0.0f, 255.0f));
                     col[c] += pc[c].dx;
                 }
             }
