@@ -162,7 +162,7 @@ TEST_F(GuiTest, ScriptsThatCannotStartAreReportedAndSkipped) {
 }
 
 TEST_F(GuiTest, StartedScriptIsKeptAndMissingScriptRaises) {
-    auto gui = load("LUASCRIPT " + rig::TestData("gui/scripts/ready.lua"));
+    auto gui = load("LUASCRIPT " + rig::TestData("gui/layouts/en/ready.lua"));
     EXPECT_TRUE(gui->luaObject);
     EXPECT_TRUE(errors().empty());
     gui->setLuaUpdate(1);

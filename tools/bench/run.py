@@ -76,21 +76,22 @@ class Session:
         subprocess.run(["import", "-window", "root", path], env=self.env)
 
 
-def peak_kb(pid):
-    """The process's peak resident memory so far (VmHWM), in kB."""
+def status_kb(pid, field):
+    """A memory figure of the process from /proc/PID/status, in kB."""
     with open("/proc/%d/status" % pid) as status:
         for line in status:
-            if line.startswith("VmHWM:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
     return 0
+
+
+def peak_kb(pid):
+    """The process's peak resident memory so far."""
+    return status_kb(pid, "VmHWM")
 
 
 def resident_kb(pid):
-    with open("/proc/%d/status" % pid) as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
+    return status_kb(pid, "VmRSS")
 
 
 # ---- The prepared bundle and home -------------------------------------------------

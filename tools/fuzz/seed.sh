@@ -29,7 +29,7 @@ seed fuzz_gui "$res"/gfx/gui/*/en/*.gui
 seed fuzz_tutorial "$res"/data/tutorial.dat
 seed fuzz_block_file "$res"/gfx/newsletter.off/newsletter.dat
 seed fuzz_launcher_package "$res"/gfx/launcher/package/launcher.dat
-seed fuzz_lua "$here"/lua_seeds/*.lua
+seed fuzz_lua "$here"/lua_seeds/*.lua "$here"/../../tests/data/gui/layouts/en/*.lua
 
 # The package as a download brings it, stored and deflated.
 if command -v zip >/dev/null; then
