@@ -510,8 +510,10 @@ ImagePrefetch::ImagePrefetch(const std::vector<std::string>& paths) {
     for (std::size_t t = 0; t < n; ++t) {
         try {
             workers_.emplace_back([this, t, n] {
-                for (std::size_t i = t; i < paths_.size(); i += n)
+                for (std::size_t i = t; i < paths_.size(); i += n) {
                     detail::decodePromised(paths_[i]);
+                }
+                detail::endDecoderThread();
             });
         } catch (const std::system_error&) {
             // No more threads: the paths left to them are decoded when they are loaded.

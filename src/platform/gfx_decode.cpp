@@ -79,6 +79,10 @@ void decodePromised(const std::string& path) {
     }
 }
 
+void endDecoderThread() {
+    SDL_TLSCleanup();
+}
+
 void dropPromise(const std::string& path) {
     Promises& p = promises();
     const std::lock_guard guard(p.lock);

@@ -23,6 +23,9 @@ std::optional<Decoded> decodeImageFile(const std::string& path);
 bool promiseDecoding(const std::string& path);
 void decodePromised(const std::string& path);
 void dropPromise(const std::string& path);
+/// Frees what the decoders keep for the calling thread (an error message, for one):
+/// the last call of a thread that decoded.
+void endDecoderThread();
 
 /// Makes pure black (0, 0, 0) pixels transparent.
 void keyOutBlack(Pixels& pixels);
