@@ -478,7 +478,10 @@ ImagePtr LoadImage(const std::string& path, int flags) {
     std::error_code error;
     const auto changed = std::filesystem::last_write_time(path, error);
     const std::uintmax_t size = error ? 0 : std::filesystem::file_size(path, error);
-    const auto key = std::make_pair(path, flags);
+    // By the absolute path: a relative one names another file after a change of folder.
+    std::error_code noPath;
+    const auto key = std::make_pair(std::filesystem::absolute(path, noPath).string(), flags);
+    if (noPath) error = noPath;
     auto& loaded = loadedFiles();
     if (const auto it = loaded.find(key);
         !error && it != loaded.end() && it->second.changed == changed && it->second.size == size) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -407,6 +409,32 @@ TEST_F(Drawing, AFileLoadedTwiceSharesItsPixelsButNotItsHandle) {
     EXPECT_EQ(at(800, 400), kBlue);  // drawn from its own handle
     EXPECT_EQ(at(100, 500), kBlue);
     EXPECT_EQ(at(400, 100), kBlack);
+}
+
+TEST_F(Drawing, ARelativePathLoadedFromAnotherFolderIsAnotherFile) {
+    // Two files of one name, size and time in two folders: only the folder tells them apart.
+    const std::string dir = rig::MakeTempDir();
+    ASSERT_TRUE(headless::SavePng(dir + "/a.png", 8, 8, filled(8, 8, kRed), true));
+    ASSERT_TRUE(headless::SavePng(dir + "/b.png", 8, 8, filled(8, 8, kBlue), true));
+    ASSERT_EQ(std::filesystem::file_size(dir + "/a.png"),
+              std::filesystem::file_size(dir + "/b.png"));
+    for (const char* folder : {"/one", "/two"}) std::filesystem::create_directory(dir + folder);
+    std::filesystem::rename(dir + "/a.png", dir + "/one/pic.png");
+    std::filesystem::rename(dir + "/b.png", dir + "/two/pic.png");
+    std::filesystem::last_write_time(dir + "/two/pic.png",
+                                     std::filesystem::last_write_time(dir + "/one/pic.png"));
+    const std::string was = plat::CurrentDir();
+    plat::ChangeDir(dir + "/one");
+    const plat::ImagePtr first = plat::LoadImage("pic.png");
+    plat::ChangeDir(dir + "/two");
+    const plat::ImagePtr second = plat::LoadImage("pic.png");
+    plat::ChangeDir(was);
+    ASSERT_TRUE(first && second);
+    plat::DrawImage(first, 0, 0);
+    plat::DrawImage(second, 20, 0);
+    present();
+    EXPECT_EQ(at(4, 4), kRed);
+    EXPECT_EQ(at(24, 4), kBlue);
 }
 
 TEST_F(Drawing, ImagesLoadedBeforeTheDisplayOpensDrawOnceItIs) {
