@@ -29,6 +29,7 @@ LevelFile readLevel(const std::string& path) {
     level.tryb = file->getInt("level::data::tryb");
     level.rows = static_cast<int>(file->getFloat("level::data::dims", 0));
     level.cols = static_cast<int>(file->getFloat("level::data::dims", 1));
+    level.sizeClass = file->getInt("level::data::size");
     if (const int allowed = file->getInt("level::data::maxMistakes"); allowed > 0) {
         level.maxMistakes = allowed;
     }

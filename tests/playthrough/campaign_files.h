@@ -14,6 +14,7 @@ struct LevelFile {
     int tryb = 0;
     int rows = 0, cols = 0;
     int maxMistakes = 5;
+    int sizeClass = 0;  ///< 0 (the largest cells) to 4
     /// [row][column]: in Picross the picture fragment (0 for an empty cell), in Fill the
     /// solution colour (0 for a background cell).
     std::vector<std::vector<int>> solution;
