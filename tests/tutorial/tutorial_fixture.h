@@ -15,6 +15,7 @@
 #include "campaign/level_summary.h"
 #include "campaign/loading_screen.h"
 #include "campaign/popup.h"
+#include "frame/control.h"
 #include "game/game_fixture.h"
 #include "game/main_game.h"
 #include "platform/headless.h"
@@ -204,10 +205,10 @@ private:
     bool alone_ = false;
 };
 
-/// Runs the game screen level after level, as the screen controller does, from the
-/// profile's new run until the tutorial hands over to the map. Returns the last screen id.
+/// The screen controller's own passes, from the profile's new run while the ids lead from
+/// level to level (the board, the next level, a restart), until the tutorial hands over to
+/// the map or the player leaves for the title. Returns the id it stopped at.
 inline std::string playThrough(Pupil& pupil, long frameLimit) {
-    TProfile& profile = *profileManager->profile;
     const long start = plat::headless::FramesPresented();
     bool stuck = false;
     plat::headless::OnFrame([&](long frame) {
@@ -218,24 +219,18 @@ inline std::string playThrough(Pupil& pupil, long frameLimit) {
             plat::headless::RequestClose();
         }
     });
-    std::string next = "MAIN-GAME";
+    const auto betweenLevels = [](const std::string& id) {
+        return id == "MAIN-GAME" || id == "NEXT-LEVEL" || id == "RESTART-LEVEL";
+    };
+    control->where = "MAIN-GAME";
     const int status = rig::ExitStatusOf([&] {
-        while (next == "MAIN-GAME") {
-            const std::string result = mainGame->mainloop();
-            if (result == "NEXT-LEVEL") {
-                next = profile.QUEST_NextLevel();
-            } else if (result == "RESTART-LEVEL") {
-                next = profile.QUEST_RestartLevel();
-            } else {
-                next = result;
-            }
-        }
+        while (betweenLevels(control->where)) control->where = control->runScreen(control->where);
     });
     plat::headless::OnFrame({});
     EXPECT_FALSE(stuck) << "the tutorial did not end; last tip acted on: "
                         << (pupil.shown.empty() ? "none" : pupil.shown.back());
     EXPECT_EQ(status, -1) << "the program ended";
-    return next;
+    return control->where;
 }
 
 }  // namespace tutorialtest
