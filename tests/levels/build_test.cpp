@@ -125,10 +125,12 @@ TEST(Build, EachStageHasItsBoardSize) {
         {Campaign::Picross, 1, 5, true},   {Campaign::Picross, 1, 10, true},
         {Campaign::Picross, 2, 5, false},  {Campaign::Picross, 4, 15, true},
         {Campaign::Picross, 6, 20, false}, {Campaign::Picross, 7, 20, true},
-        {Campaign::Picross, 10, 25, true}, {Campaign::Fill, 2, 10, true},
-        {Campaign::Fill, 3, 10, false},    {Campaign::Fill, 5, 15, true},
-        {Campaign::Fill, 8, 20, true},     {Campaign::Fill, 9, 30, false},
-        {Campaign::Fill, 10, 30, true},    {Campaign::Fill, 10, 25, true},
+        {Campaign::Picross, 10, 25, true}, {Campaign::Fill, 1, 5, true},
+        {Campaign::Fill, 1, 10, true},     {Campaign::Fill, 2, 5, false},
+        {Campaign::Fill, 2, 10, true},     {Campaign::Fill, 3, 10, false},
+        {Campaign::Fill, 5, 15, true},     {Campaign::Fill, 8, 20, true},
+        {Campaign::Fill, 9, 30, false},    {Campaign::Fill, 10, 30, true},
+        {Campaign::Fill, 10, 25, true},
     };
     for (const BoardSize& size : sizes) {
         const auto sides = boardSides(size.campaign, size.stage);

@@ -45,10 +45,40 @@ TEST(Stage, LevelsGetHarderSmallBoardsFirst) {
     EXPECT_EQ(fill[0].place, "data/levels/stage07/level01.lvl");
 }
 
+TEST(Stage, TheFirstFillStageBringsInItsPaintsAFewAtATime) {
+    const auto painted = [](const std::string& source, int side, int paints, int effort,
+                            int stage) {
+        LevelInfo info = level(source, side, effort, stage, Campaign::Fill);
+        info.paints = paints;
+        return info;
+    };
+    const std::vector<LevelInfo> levels = {
+        painted("boat", 5, 3, 10, 1), painted("carrot", 5, 2, 14, 1),
+        painted("sheep", 10, 4, 41, 1), painted("moon", 10, 2, 60, 1),
+        painted("badger", 10, 3, 43, 1)};
+    EXPECT_EQ(placesOf(orderStage(levels)), (std::vector<std::string>{
+                                                "carrot data/levels/stage01/level01.lvl",
+                                                "boat data/levels/stage01/level02.lvl",
+                                                "moon data/levels/stage01/level03.lvl",
+                                                "badger data/levels/stage01/level04.lvl",
+                                                "sheep data/levels/stage01/level05.lvl",
+                                            }));
+    // Later stages, and the Picross one, go by effort alone.
+    std::vector<LevelInfo> second = {painted("a", 10, 4, 20, 2), painted("b", 10, 2, 30, 2)};
+    EXPECT_EQ(orderStage(second)[0].source, "a");
+    for (LevelInfo& info : second) {
+        info.campaign = Campaign::Picross;
+        info.stage = 1;
+    }
+    EXPECT_EQ(orderStage(second)[0].source, "a");
+}
+
 TEST(Stage, RefusesWhatAStageCannotHold) {
     std::vector<LevelInfo> fiveSmall;
     for (int i = 0; i < 5; ++i) fiveSmall.push_back(level("small" + std::to_string(i), 5, i));
     EXPECT_THROW(orderStage(fiveSmall), PictureError);  // four 5x5 boards, then six 10x10
+    for (LevelInfo& info : fiveSmall) info.campaign = Campaign::Fill;
+    EXPECT_THROW(orderStage(fiveSmall), PictureError);  // the same in both campaigns
 
     std::vector<LevelInfo> fourBig;
     for (int i = 0; i < 4; ++i)
@@ -77,6 +107,7 @@ TEST(Stage, SummaryKeepsWhatTheListsNeed) {
     LevelInfo info = level("content/levels/fill/stage02/a b.pic", 10, 42, 2, Campaign::Fill);
     info.name = "Sunny = Day";
     info.clues = 33;
+    info.paints = 4;
     info.needsPairs = true;
     info.built = "/tmp/a.lvl";
     const auto back = parseStageSummary(
@@ -87,6 +118,7 @@ TEST(Stage, SummaryKeepsWhatTheListsNeed) {
     EXPECT_EQ(back[0].campaign, Campaign::Fill);
     EXPECT_EQ(back[0].effort, 42);
     EXPECT_EQ(back[0].clues, 33);
+    EXPECT_EQ(back[0].paints, 4);
     EXPECT_TRUE(back[0].needsPairs);
     EXPECT_EQ(back[0].place, "data/levels/stage02/level01.lvl");
 }

@@ -78,16 +78,19 @@ TEST_F(BuiltLevels, PicrossLevelShowsThePictureAndItsClues) {
 }
 
 TEST_F(BuiltLevels, FillLevelIsWonByPaintingThePicture) {
-    const Picture boat = levels::readPicture(
-        TESSARIN_SOURCE_DIR "content/levels/fill/stage01/paper-boat.pic", levelstest::art());
-    auto level = LoadLevel(saveLevel(levels::buildLevel(boat)), 1);
+    // Two squares, and hand-written clues with zero clues among them.
+    const Picture squares = picture(Campaign::Fill, 1,
+                                    pictureText("Squares", {"r red", "n navy"},
+                                                {"rr...", "rr...", ".....", "...nn", "...nn"}, 5) +
+                                        "clues:\n  r..00\n  .r...\n  .....\n  0...n\n  00.n.\n");
+    auto level = LoadLevel(saveLevel(levels::buildLevel(squares)), 1);
     ASSERT_TRUE(level->hasBoard());
     EXPECT_EQ(level->tryb, kTrybFill);
-    EXPECT_EQ(level->size, 1);
+    EXPECT_EQ(level->size, 1);  // Fill boards up to 15x15 share a class
     // The palette: the X marker, then the paints in the order the board meets them.
-    ASSERT_EQ(level->availableColors.size(), boat.colours().size() + 1);
+    ASSERT_EQ(level->availableColors.size(), squares.colours().size() + 1);
     EXPECT_EQ(level->availableColors[0]->id, kXMarkerId);
-    EXPECT_EQ(level->availableColors[1]->id, boat.colours()[0]);
+    EXPECT_EQ(level->availableColors[1]->id, squares.colours()[0]);
     int zeroCells = 0;
     for (const auto& row : level->tile) {
         for (const auto& cell : row) {

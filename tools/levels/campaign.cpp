@@ -92,6 +92,7 @@ std::string infoText(const LevelInfo& info) {
          << "stage = " << info.stage << "\n"
          << "tutorial = " << info.tutorial << "\n"
          << "side = " << info.side << "\n"
+         << "paints = " << info.paints << "\n"
          << "effort = " << info.effort << "\n"
          << "clues = " << info.clues << "\n"
          << "pairs = " << (info.needsPairs ? 1 : 0) << "\n"
@@ -123,6 +124,8 @@ LevelInfo parseInfo(std::string_view text, const std::string& source) {
             info.tutorial = toInt(value, source);
         } else if (key == "side") {
             info.side = toInt(value, source);
+        } else if (key == "paints") {
+            info.paints = toInt(value, source);
         } else if (key == "effort") {
             info.effort = toInt(value, source);
         } else if (key == "clues") {
@@ -181,7 +184,8 @@ std::vector<LevelInfo> orderStage(std::vector<LevelInfo> levels) {
                            " pictures; a stage holds ten");
     }
     // The mix of board sides of a full stage; fewer pictures may come of each.
-    if (campaign == Campaign::Picross && stage == 1) {
+    // Both first stages climb from the tutorials' 5x5 boards.
+    if (stage == 1) {
         limitSide(levels, 5, 4, name);
         limitSide(levels, 10, 6, name);
     }
@@ -189,8 +193,12 @@ std::vector<LevelInfo> orderStage(std::vector<LevelInfo> levels) {
         limitSide(levels, 25, 7, name);
         limitSide(levels, 30, 3, name);
     }
-    std::sort(levels.begin(), levels.end(), [](const LevelInfo& a, const LevelInfo& b) {
+    // The first Fill stage brings in its paints a few at a time, whatever the solver's
+    // effort says.
+    const bool fewerPaintsFirst = campaign == Campaign::Fill && stage == 1;
+    std::sort(levels.begin(), levels.end(), [&](const LevelInfo& a, const LevelInfo& b) {
         if (a.side != b.side) return a.side < b.side;
+        if (fewerPaintsFirst && a.paints != b.paints) return a.paints < b.paints;
         if (a.effort != b.effort) return a.effort < b.effort;
         return a.source < b.source;
     });

@@ -20,6 +20,7 @@ struct LevelInfo {
     int stage = 0;
     int tutorial = 0;
     int side = 0;
+    int paints = 0;  ///< the paints or tesserae that the picture uses
     int effort = 0;
     int clues = 0;
     bool needsPairs = false;
@@ -37,8 +38,8 @@ std::string tutorialPath(Campaign campaign, int number);
 
 /// Checks that the levels make a stage (one campaign and stage, at most ten levels, the
 /// stage's mix of board sides, distinct tutorial numbers) and puts them in order: smaller
-/// boards first, then by effort, then by file name; tutorial levels by number. Sets each
-/// level's place. Throws PictureError.
+/// boards first, then (in the first Fill stage) fewer paints, then by effort, then by file
+/// name; tutorial levels by number. Sets each level's place. Throws PictureError.
 std::vector<LevelInfo> orderStage(std::vector<LevelInfo> levels);
 
 /// A stage's summary: one line per placed level, in order.

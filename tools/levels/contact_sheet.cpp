@@ -81,6 +81,8 @@ std::string contactSheet(const std::string& title, const std::vector<SheetEntry>
         std::string place = info.tutorial > 0 ? "Tutorial " + std::to_string(info.tutorial)
                                               : std::to_string(i + 1) + ".";
         std::string facts = std::to_string(picture.side) + "x" + std::to_string(picture.side) +
+                            " " + std::to_string(picture.colours().size()) +
+                            (picture.campaign == Campaign::Fill ? " paints" : " tesserae") +
                             " effort " + std::to_string(info.effort);
         if (picture.campaign == Campaign::Fill) {
             facts += " clues " + std::to_string(info.clues);

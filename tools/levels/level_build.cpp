@@ -208,7 +208,8 @@ std::vector<int> boardSides(Campaign campaign, int stage) {
         return {25};
     }
     if (stage == 0) return {5, 10, 15, 20, 25, 30};
-    if (stage <= 2) return {10};
+    if (stage == 1) return {5, 10};
+    if (stage == 2) return {10};
     if (stage <= 5) return {15};
     if (stage <= 8) return {20};
     if (stage == 9) return {25};

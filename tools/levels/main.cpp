@@ -89,6 +89,7 @@ LevelInfo infoOf(const Picture& picture, const BuiltLevel& level) {
     info.stage = picture.stage;
     info.tutorial = picture.tutorial;
     info.side = picture.side;
+    info.paints = static_cast<int>(picture.colours().size());
     info.effort = level.effort;
     info.clues = level.clues;
     info.needsPairs = level.needsPairs;
