@@ -145,7 +145,6 @@ public:
         kestravaBoards();
         dovodBoards();
         lastLevelToTheCredits();
-        std::cout << folder_ << ": " << shots << " pictures" << std::endl;
     }
 
     int shots = 0;
@@ -613,6 +612,15 @@ private:
 /// Plays the tour on one display into its folder; the process's exit status.
 int tourOn(const Display& display, const std::string& folder) {
     fs::create_directories(folder);
+    // The game's console goes to a file of the display's own; the tour's lines stay here.
+    const std::string console = folder + "/console.txt";
+    const int terminal = dup(STDOUT_FILENO);
+    if (!std::freopen(console.c_str(), "w", stdout) || dup2(STDOUT_FILENO, STDERR_FILENO) < 0) {
+        std::perror(console.c_str());
+        return 1;
+    }
+    std::FILE* out = fdopen(terminal, "w");
+
     rig::CreateGame(display.width, display.height);
     systemSetup();
     options->fullScreen = display.full ? 1 : 0;
@@ -625,10 +633,17 @@ int tourOn(const Display& display, const std::string& folder) {
     game.run([] { StartProgram(); }, [&] { tour.run(); });
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const bool failed = ::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
-    std::cout << display.name << ": " << tour.shots << " pictures in " << seconds << " s"
-              << (failed ? ", STOPPED" : "") << std::endl;
-    return failed ? 1 : 0;
+    std::fflush(stdout);
+
+    const ::testing::TestResult& result = ::testing::UnitTest::GetInstance()->ad_hoc_test_result();
+    for (int i = 0; i < result.total_part_count(); ++i) {
+        std::fprintf(out, "%s: %s\n", display.name.c_str(), result.GetTestPartResult(i).message());
+    }
+    std::fprintf(out, "%s: %d pictures in %.0f s%s (the game's console: %s)\n",
+                 display.name.c_str(), tour.shots, seconds, result.Failed() ? ", STOPPED" : "",
+                 console.c_str());
+    std::fclose(out);
+    return result.Failed() ? 1 : 0;
 }
 
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -689,10 +704,11 @@ int main(int argc, char** argv) {
     for (const Display& display : displays) {
         const std::string folder = out + "/" + display.name;
         const std::string sheet = out + "/sheet-" + display.name + ".png";
-        const std::string command = "montage -label '%t' -pointsize 14 '" + folder +
-                                    "'/[0-9]*.png -tile 6x -geometry 480x360+6+6 -background "
-                                    "'#303030' -fill white '" +
-                                    sheet + "'";
+        const std::string command =
+            "montage -label '%t' -pointsize 14 '" + folder +
+            "'/[0-9]*.png -tile 6x -geometry 480x360+6+6 -depth 8 -background "
+            "'#303030' -fill white '" +
+            sheet + "'";
         if (std::system(command.c_str()) != 0) {
             std::cerr << "montage failed for " << sheet << std::endl;
             ++failures;
