@@ -392,21 +392,26 @@ parchment below.""", 13)
 # ---- The profile dialogs --------------------------------------------------------------------
 
 def profile_panel():
-    """404 x 466 units at (310, 200): a navy band for the title (y 214), a dark well for
-    eight rows of names (y 260-516), banded every other row, and room for the buttons
-    below."""
+    """404 x 466 units at (310, 200): a navy band for the title (y 214), a dark well with a
+    band for each of the eight rows of names, and room for the buttons below. The game
+    draws the names from y 260, 32 units apart, and the current player's tick 18 units
+    below a row's top: each band is centred there."""
     w, h = 404, 466
+    top = 260 - 200  # the first row's top in the panel
+    pitch = 32
+    well_top, well_bottom = top - 2, top + 8 * pitch + 4
     defs = defs_common(17)
     body = [panel_body(2, 2, w - 4, h - 4, 20),
             f'<rect x="8" y="7" width="{w - 16}" height="46" rx="14" fill="url(#navy)"/>',
             tesserae_row(22, 47, w - 44, 6, 10, 4),
             stud(24, 30, 4), stud(w - 24, 30, 4),
-            f'<rect x="22" y="{58 - 2}" width="{w - 44}" height="{274 + 4}" rx="10" fill="{INK}"/>',
-            f'<rect x="24" y="58" width="{w - 48}" height="274" rx="9" fill="url(#well)"/>']
-    # Every other row a faint band; lines between the rows would cross the accents of
-    # letters such as Ż, Ó or Ç.
-    for k in range(1, 8, 2):
-        body.append(f'<rect x="32" y="{58 + 32 * k}" width="{w - 64}" height="32" rx="5" fill="#7fb3ad" fill-opacity="0.07"/>')
+            f'<rect x="22" y="{well_top - 2}" width="{w - 44}" height="{well_bottom - well_top + 4}" rx="10" fill="{INK}"/>',
+            f'<rect x="24" y="{well_top}" width="{w - 48}" height="{well_bottom - well_top}" rx="9" fill="url(#well)"/>']
+    # The bands leave a thin gap between the descenders of one name and the accents of
+    # the next (Ż, Ó, Ç); every other one is a shade lighter, so that neighbours read apart.
+    for k in range(8):
+        opacity = 0.10 if k % 2 else 0.065
+        body.append(f'<rect x="32" y="{top + pitch * k + 3}" width="{w - 64}" height="{pitch - 3}" rx="6" fill="#7fb3ad" fill-opacity="{opacity}"/>')
     body += [stud(24, h - 24, 4), stud(w - 24, h - 24, 4)]
     return svg_doc(w, h, "The profile screen's panel, drawn at half size at (310, 200).", "\n".join(body), defs)
 
