@@ -4,6 +4,7 @@
 
 #include "frame/folders.h"
 #include "frame/timing.h"
+#include "gui/look.h"
 #include "platform/aspect.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -58,11 +59,7 @@ void TBranding::update() {
 }
 
 void TBranding::draw() {
-    plat::SetColor(255, 255, 255);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetAlpha(1);
+    setLook();
     if (aktImg) plat::DrawImage(aktImg, 0, 0);
     plat::SetAlpha(fade);
     plat::SetColor(0, 0, 0);

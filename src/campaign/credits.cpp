@@ -7,6 +7,7 @@
 #include "frame/mouse.h"
 #include "frame/timing.h"
 #include "gui/font_cache.h"
+#include "gui/look.h"
 #include "platform/aspect.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -21,8 +22,7 @@ constexpr int kTitleSize = 60;    // "$"
 constexpr float kOpeningY = 768;  // the first entry starts at the bottom edge
 constexpr float kRestartY = 800;  // and comes round again from a little further below
 constexpr int kEntryGap = 2;
-constexpr float kShadowAlpha = 0.4f;
-constexpr float kShadowOffset = 2;
+constexpr TShadow kShadow{2, 2, 0.4f};
 constexpr float kCentreX = 512;
 
 /// The line's marker off, and its last character when that is the carriage return that a
@@ -38,13 +38,11 @@ std::string unmarked(const std::string& line) {
 void TCreditData::draw(int top, float a) const {
     plat::SetImageFont(font);
     const int halfWidth = plat::TextWidth(txt) / 2;
-    plat::SetAlpha(a * kShadowAlpha);
-    plat::SetColor(0, 0, 0);
-    plat::DrawText(txt, kCentreX - halfWidth + kShadowOffset, top + kShadowOffset);
-
-    plat::SetAlpha(a);
-    const int n = plat::CharCount(txt);
     const float left = kCentreX - halfWidth;
+    plat::SetAlpha(a);
+    drawTextShadow(txt, left, top, kShadow);
+
+    const int n = plat::CharCount(txt);
     int i = 0;
     for (std::size_t at = 0; at < txt.size(); ++i) {
         const std::size_t next = datafiles::nextChar(txt, at);
@@ -114,11 +112,7 @@ void TCredits::draw() {
 
 void TCredits::_drawBack() {
     if (ekr) ekr->draw();
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(alpha);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
+    setLook({.alpha = alpha});
     plat::DrawImage(img, 0, 0);
 }
 

@@ -6,10 +6,12 @@
 #include "campaign/popup.h"
 #include "datafiles/txt_file.h"
 #include "frame/folders.h"
+#include "frame/screen_ids.h"
 #include "frame/timing.h"
 #include "game/main_game.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
 
@@ -27,14 +29,15 @@ constexpr int kPanelX = 512;
 constexpr int kPanelY = 374;
 constexpr int kTitleX = 512;
 constexpr int kTitleY = 45;
-constexpr int kShadowOffset = 2;
+constexpr TShadow kTitleShadow{2, 2, 0.5f};
+constexpr TShadow kStatShadow{2, 2, 1};
 // The statistics: labels end at x 530, values start at x 560, one row each.
 constexpr int kLabelsRight = 530;
 constexpr int kValuesX = 560;
 constexpr int kScoreY = 220;
 constexpr int kMistakesY = 300;
 constexpr int kTimeY = 380;
-constexpr int kYellow[] = {255, 206, 34};
+constexpr TRGB kYellow{255, 206, 34};
 
 /// Lines 1 to kTitles of a title list.
 void readTitles(const std::string& path, std::vector<std::string>& titles) {
@@ -152,14 +155,14 @@ void TLevelSummary::goPlay() {
     dFade = 1;
     // The game screen's last frame after the summary is black too.
     if (mainGame) mainGame->fade = mainGame->dFade = 1;
-    wynik = "NEXT-LEVEL";
+    wynik = screen_id::kNextLevel;
 }
 
 void TLevelSummary::goReplay() {
     if (yesOrNo(txtAreYouSure, this) != 1) return;
     dFade = 1;
     if (mainGame) mainGame->fade = mainGame->dFade = 1;
-    wynik = "RESTART-LEVEL";
+    wynik = screen_id::kRestartLevel;
 }
 
 void TLevelSummary::draw() {
@@ -178,11 +181,7 @@ void TLevelSummary::_drawBack() {
 }
 
 void TLevelSummary::_drawPanel() {
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(std::sin(std::numbers::pi_v<float> / 2 * alpha));
-    plat::SetRotation(0);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(kPanelScale, kPanelScale);
+    setLook({.alpha = std::sin(std::numbers::pi_v<float> / 2 * alpha), .scale = kPanelScale});
     DrawImg(panel, kPanelX, kPanelY);
     plat::SetScale(1, 1);
 }
@@ -191,10 +190,7 @@ void TLevelSummary::_drawLevel() {
     plat::SetColor(255, 255, 255);
     if (mainGame) mainGame->_drawLevel();
     plat::SetImageFont(font);
-    plat::SetAlpha(alpha);
-    plat::SetScale(1, 1);
-    plat::SetColor(255, 255, 255);
-    plat::SetRotation(0);
+    setLook({.alpha = alpha});
     _drawLevelTitle();
 }
 
@@ -209,48 +205,26 @@ void TLevelSummary::_drawLevelTitle() {
     if (numerLevelu < 0 || numerLevelu >= kTitles) return;
     const std::string& title =
         (profile->tryb == 1 ? namesKestrava : namesDovod)[static_cast<size_t>(numerLevelu)];
-    const int half = plat::TextWidth(title) / 2;
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(alpha * 0.5f);
-    plat::DrawText(title, kTitleX - half + kShadowOffset, kTitleY + kShadowOffset);
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(alpha);
-    plat::DrawText(title, kTitleX - half, kTitleY);
+    drawShadowedText(title, centredOn(kTitleX), kTitleY, kWhite, kTitleShadow);
 }
 
 void TLevelSummary::_drawTutorialTitle() {
     plat::SetImageFont(font);
-    const int half = plat::TextWidth(txtTutorial) / 2;
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(alpha * 0.5f);
-    plat::DrawText(txtTutorial, kTitleX - half + kShadowOffset, kTitleY + kShadowOffset);
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(alpha);
-    plat::DrawText(txtTutorial, kTitleX - half, kTitleY);
+    drawShadowedText(txtTutorial, centredOn(kTitleX), kTitleY, kWhite, kTitleShadow);
 }
 
 void TLevelSummary::_drawMyText(const std::string& text, int x, int y, bool white) {
-    plat::SetColor(0, 0, 0);
-    plat::DrawText(text, static_cast<float>(x + kShadowOffset),
-                   static_cast<float>(y + kShadowOffset));
-    if (white) {
-        plat::SetColor(255, 255, 255);
-    } else {
-        plat::SetColor(kYellow[0], kYellow[1], kYellow[2]);
-    }
-    plat::DrawText(text, static_cast<float>(x), static_cast<float>(y));
+    drawShadowedText(text, static_cast<float>(x), static_cast<float>(y), white ? kWhite : kYellow,
+                     kStatShadow);
 }
 
 void TLevelSummary::_drawStats() {
     if (statA == 0) return;
     const float a = statA * alpha;
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(a);
-    plat::SetScale(kPanelScale, kPanelScale);
+    setLook({.alpha = a, .scale = kPanelScale});
     DrawImg(panelIn, kPanelX, kPanelY);
     plat::SetScale(1, 1);
     plat::SetImageFont(font2);
-    plat::SetAlpha(a);
     const auto label = [&](const std::string& text, int y) {
         _drawMyText(text, kLabelsRight - plat::TextWidth(text), y, false);
     };

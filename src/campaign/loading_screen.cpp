@@ -7,6 +7,7 @@
 #include "frame/timing.h"
 #include "game/main_game.h"
 #include "gui/font_cache.h"
+#include "gui/look.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/system.h"
@@ -31,14 +32,6 @@ constexpr float kTextShadowAlpha = 0.25f;
 constexpr int kCursorHotSpot = 2;
 // The loading took its time; so many timer updates make sure none of it enters delta.
 constexpr int kFadePrepares = 4;
-
-void resetDrawingState() {
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(1);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-}
 
 }  // namespace
 
@@ -72,7 +65,7 @@ void TLoadingScreen::progressSteps(int count) {
 }
 
 void TLoadingScreen::drawNormal() {
-    resetDrawingState();
+    setLook();
     draw();
     FlipFrame(1);
     plat::PollSystem();
@@ -88,7 +81,7 @@ void TLoadingScreen::draw() {
 }
 
 void TLoadingScreen::_drawBack() {
-    resetDrawingState();
+    setLook();
     plat::DrawImage(back, 0, 0);
 }
 
@@ -114,14 +107,14 @@ void TLoadingScreen::_drawProgress() {
 }
 
 void TLoadingScreen::_drawLogo() {
-    resetDrawingState();
+    setLook();
     plat::SetScale(kBarScale, kBarScale);
     plat::DrawImage(logo, 512, kLogoY);
     plat::SetScale(1, 1);
 }
 
 void TLoadingScreen::_drawText() {
-    resetDrawingState();
+    setLook();
     plat::SetImageFont(font);
     const int half = plat::TextWidth(txtLoading) / 2;
     // A soft dark rim one unit around the white text.

@@ -6,6 +6,7 @@
 #include "game/main_game.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "sound/global_snd.h"
 
 std::unique_ptr<TLoseScreen> loseScreen;
@@ -18,7 +19,7 @@ constexpr float kDimming = 0.5f;
 constexpr int kCentreX = 412;
 constexpr int kCentreY = 384;
 constexpr int kHeadingY = 260;
-constexpr int kShadowOffset = 2;
+constexpr TShadow kHeadingShadow{2, 2, 1};
 }  // namespace
 
 void TLoseScreen::Setup() {
@@ -81,17 +82,9 @@ void TLoseScreen::_drawBack() {
 }
 
 void TLoseScreen::_drawPanel() {
-    plat::SetColor(255, 255, 255);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetRotation(0);
-    plat::SetScale(kArtScale, kArtScale);
-    plat::SetAlpha(alpha);
+    setLook({.alpha = alpha, .scale = kArtScale});
     plat::DrawImage(panel, kCentreX, kCentreY);
     plat::SetScale(1, 1);
     plat::SetImageFont(font);
-    const int half = plat::TextWidth(txtLose) / 2;
-    plat::SetColor(0, 0, 0);
-    plat::DrawText(txtLose, kCentreX - half + kShadowOffset, kHeadingY + kShadowOffset);
-    plat::SetColor(255, 255, 255);
-    plat::DrawText(txtLose, kCentreX - half, kHeadingY);
+    drawShadowedText(txtLose, centredOn(kCentreX), kHeadingY, kWhite, kHeadingShadow);
 }

@@ -12,9 +12,11 @@
 #include "effects/particles.h"
 #include "frame/folders.h"
 #include "frame/program.h"
+#include "frame/screen_ids.h"
 #include "frame/timing.h"
 #include "game/main_game.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -113,11 +115,7 @@ void TMainMenu::draw() {
 }
 
 void TMainMenu::_drawBack() {
-    plat::SetColor(255, 255, 255);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetRotation(0);
-    plat::SetScale(1, 1);
-    plat::SetAlpha(1);
+    setLook();
     DrawHImage(back, 0, 0);
     DrawHImage(ramkaPrawo, kScreenWidth - HImageWidth(ramkaPrawo), 0);
     DrawHImage(ramkaDol, kScreenCentreX - HImageWidth(ramkaDol) / 2,
@@ -206,10 +204,10 @@ void TMainMenu::goContinue() {
 void TMainMenu::goNew() {
     const int tryb = profileManager->profile->tryb;
     if (tryb == 1) {
-        wynik = "NEW-GAME-PICROSS";
+        wynik = screen_id::kNewGamePicross;
         dFade = 1;
     } else if (tryb == 0) {
-        wynik = "NEW-GAME-FILL";
+        wynik = screen_id::kNewGameFill;
         dFade = 1;
     }
     _prepareCredits();
@@ -230,13 +228,13 @@ void TMainMenu::goMore() {
         return;
     }
     dFade = 1;
-    wynik = "MORE-GAMES";
+    wynik = screen_id::kMoreGames;
 }
 
 void TMainMenu::goExit() {
     if (yesOrNo(txtAreYouSure, mainMenu.get()) == 1) {
         dFade = 1;
-        wynik = "END";
+        wynik = screen_id::kEnd;
     }
     _prepareCredits();
 }

@@ -8,6 +8,7 @@
 #include "frame/mouse.h"
 #include "frame/timing.h"
 #include "gui/font_cache.h"
+#include "gui/look.h"
 #include "platform/input.h"
 #include "platform/text.h"
 #include "sound/global_snd.h"
@@ -49,11 +50,8 @@ TOutroTextPage TOutroTextPage::CreateNew(const std::string& text) {
 }
 
 void TOutroTextPage::Draw(float a) const {
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(a);
+    setLook({.alpha = a, .colour = kBlack});
     plat::SetImageFont(font);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
     drawSpecText(Text, kTextX, y, kTextWidth, "CENTER", 0, nullptr, kLineSpacing);
 }
 
@@ -104,11 +102,7 @@ void TOutroScreen::draw() {
 }
 
 void TOutroScreen::_drawImages() {
-    plat::SetColor(255, 255, 255);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetAlpha(1);
-    plat::SetBlend(plat::Blend::Alpha);
+    setLook();
     if (alpha < 1) plat::DrawImage(images[GetLastImageInd()], kPictureX, kPictureY);
     if (alpha != 0) {
         plat::SetAlpha(alpha);
@@ -117,11 +111,7 @@ void TOutroScreen::_drawImages() {
 }
 
 void TOutroScreen::_drawPanel() {
-    plat::SetColor(255, 255, 255);
-    plat::SetScale(kArtScale, kArtScale);
-    plat::SetRotation(0);
-    plat::SetAlpha(1);
-    plat::SetBlend(plat::Blend::Alpha);
+    setLook({.scale = kArtScale});
     plat::DrawImage(panel, 0, 0);
     plat::SetScale(1, 1);
     if (pageAlpha == 1) {

@@ -7,6 +7,7 @@
 #include "frame/timing.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "platform/gfx.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
@@ -116,11 +117,7 @@ void TPickTryb::_drawBack() {
 }
 
 void TPickTryb::_drawPanel() {
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetRotation(0);
-    plat::SetScale(1, 1);
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(kDimming * alpha);
+    setLook({.alpha = kDimming * alpha, .colour = kBlack});
     // Far past every edge, so the bands beside a wide display darken too.
     plat::DrawRect(-1000, -1000, 4000, 3000);
     plat::SetColor(255, 255, 255);
@@ -136,11 +133,7 @@ void TPickTryb::_drawPanel() {
 }
 
 void TPickTryb::_drawStages() {
-    plat::SetColor(255, 255, 255);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetAlpha(alpha);
-    plat::SetBlend(plat::Blend::Alpha);
+    setLook({.alpha = alpha});
     // The pulse turns back in the frame in which it reaches its end.
     stagePer = approach(stagePer, dStagePer, kPulseSpeed * delta);
     if (stagePer == dStagePer) dStagePer = dStagePer == 0 ? 1.0f : 0.0f;

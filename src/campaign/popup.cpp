@@ -7,6 +7,7 @@
 #include "frame/mouse.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "platform/input.h"
 #include "platform/text.h"
 
@@ -21,7 +22,7 @@ constexpr int kTextX = 310;
 constexpr int kTextY = 270;
 constexpr float kTextWidth = 420;
 constexpr int kLineSpacing = 1;
-constexpr int kYellow[] = {255, 206, 34};
+constexpr TRGB kYellow{255, 206, 34};
 // The text must end above the rule over the buttons.
 constexpr int kTextBottom = 445;
 constexpr int kSmallerSizes[] = {36, 30, 26, 22};
@@ -109,18 +110,10 @@ void TPopUp::_updateGui() {
 void TPopUp::draw() {
     if (ekran) ekran->draw();
     _drawFade();
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(alpha);
-    plat::SetRotation(0);
+    setLook({.alpha = alpha});
     DrawHImage(panel, 512, 384);
     _drawGUI();
-    plat::SetScale(1, 1);
-    plat::SetAlpha(alpha);
-    plat::SetColor(kYellow[0], kYellow[1], kYellow[2]);
-    plat::SetRotation(0);
-    plat::SetBlend(plat::Blend::Alpha);
+    setLook({.alpha = alpha, .colour = kYellow});
     drawSpecText(txt, kTextX, kTextY, kTextWidth, "CENTER", 0, _fontFor(txt), kLineSpacing);
 }
 

@@ -5,6 +5,7 @@
 #include "datafiles/txt_file.h"
 #include "frame/folders.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "platform/aspect.h"
 #include "platform/gfx.h"
 
@@ -76,11 +77,7 @@ void TQuestContinue::_drawBack() {
 }
 
 void TQuestContinue::_drawPanel() {
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(kDimming * alpha);
+    setLook({.alpha = kDimming * alpha, .colour = kBlack});
     plat::DrawRect(-1000, -1000, 4000, 3000);
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(alpha);

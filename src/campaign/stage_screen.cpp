@@ -8,10 +8,12 @@
 #include "frame/folders.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/screen_ids.h"
 #include "frame/timing.h"
 #include "game/main_game.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "map/map_screen.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -34,15 +36,14 @@ constexpr float kStorySpeed = 0.025f;  // a full fade of the story takes 40 fram
 constexpr float kPreviewX = 117, kPreviewY = 86;
 constexpr float kSheetX = 87, kSheetY = 496;
 constexpr float kTitleY = 24;
-constexpr float kTitleShadowAlpha = 0.75f;
-constexpr float kTitleShadowOffset = 3;
+constexpr TShadow kTitleShadow{3, 3, 0.75f};
 
 /// Button centres: two rows of five. The steps along a row are not equal.
 constexpr std::array<int, 5> kButtonX{229, 361, 513, 661, 809};
 constexpr std::array<int, 2> kButtonY{617, 711};
 
-const std::string kMainGame = "MAIN-GAME";
-const std::string kMapScreen = "MAP-SCREEN";
+using screen_id::kMainGame;
+using screen_id::kMapScreen;
 
 TProfile* currentProfile() {
     return profileManager ? profileManager->profile : nullptr;
@@ -302,33 +303,19 @@ void TStageScreen::_drawBack() {
 }
 
 void TStageScreen::_drawPanel() {
-    plat::SetColor(255, 255, 255);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetRotation(0);
-    plat::SetAlpha(alpha);
-    plat::SetScale(1, 1);
+    setLook({.alpha = alpha});
     plat::DrawImage(stage->preview, kPreviewX, kPreviewY);
     plat::SetScale(kArtScale, kArtScale);
     plat::DrawImage(back, 0, 0);
 
     plat::SetScale(1, 1);
     plat::SetImageFont(titleFont);
-    const int halfWidth = plat::TextWidth(stageTitle) / 2;
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(kTitleShadowAlpha * alpha);
-    plat::DrawText(stageTitle, 512 - halfWidth + kTitleShadowOffset, kTitleY + kTitleShadowOffset);
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(alpha);
-    plat::DrawText(stageTitle, 512 - halfWidth, kTitleY);
+    drawShadowedText(stageTitle, centredOn(kScreenCentreX), kTitleY, kWhite, kTitleShadow);
 }
 
 void TStageScreen::_drawLevels() {
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetColor(255, 255, 255);
-    plat::SetRotation(0);
     // The buttons give way to the story as it fades in.
-    plat::SetAlpha(alpha * (1 - storyA));
-    plat::SetScale(kArtScale, kArtScale);
+    setLook({.alpha = alpha * (1 - storyA), .scale = kArtScale});
     for (int i = 0; i < buttonCount(); ++i) {
         const TDim& at = levelDims[i];
         plat::DrawImage(GetActImage(stage->levels[i], i + 1), plat::Truncate(at.x),
@@ -339,10 +326,7 @@ void TStageScreen::_drawLevels() {
 
 void TStageScreen::_drawStory() {
     if (!actStory || storyA == 0) return;
-    plat::SetAlpha(storyA * alpha);
-    plat::SetColor(255, 255, 255);
-    plat::SetRotation(0);
-    plat::SetScale(kArtScale, kArtScale);
+    setLook({.alpha = storyA * alpha, .scale = kArtScale});
     plat::DrawImage(papirus, kSheetX, kSheetY);
     plat::SetScale(1, 1);
     plat::SetImageFont(storyFont);

@@ -5,6 +5,7 @@
 
 #include "datafiles/rcm.h"
 #include "frame/folders.h"
+#include "gui/look.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 
@@ -92,11 +93,7 @@ void _drawParticles(TParticleList* list) {
         p.update();
         p.draw();
     });
-    plat::SetScale(1, 1);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(1);
-    plat::SetRotation(0);
+    setLook();
 }
 
 void clearParticles(TParticleList* list) {

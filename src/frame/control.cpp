@@ -5,8 +5,10 @@
 #include "campaign/outro_screen.h"
 #include "campaign/stage_screen.h"
 #include "frame/program.h"
+#include "frame/screen_ids.h"
 #include "game/main_game.h"
 #include "map/map_screen.h"
+#include "platform/system.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
 #include "promo/more_games.h"
@@ -14,33 +16,40 @@
 std::unique_ptr<TControl> control;
 
 std::string TControl::runScreen(const std::string& screenId) {
+    using namespace screen_id;
     TProfile* profile = profileManager->profile;
-    if (screenId == "MAIN-MENU") return mainMenu->mainLoop();
-    if (screenId == "MAIN-GAME") return mainGame->mainloop();
-    if (screenId == "MAP-SCREEN") return mapScreen->mainloop();
-    if (screenId == "MORE-GAMES") return moreGames->mainLoop();
-    if (screenId == "INTRO") return "MAIN-GAME";
-    if (screenId == "OUTRO") return "END-OF-GAME";
-    if (screenId == "END-OF-GAME") {
+    if (screenId == kMainMenu) return mainMenu->mainLoop();
+    if (screenId == kMainGame) return mainGame->mainloop();
+    if (screenId == kMapScreen) return mapScreen->mainloop();
+    if (screenId == kMoreGames) return moreGames->mainLoop();
+    if (screenId == kIntro) return kMainGame;
+    if (screenId == kOutro) return kEndOfGame;
+    if (screenId == kEndOfGame) {
         outroScreen->mainloop();
         credits->mainLoop(nullptr);
-        return "MAIN-MENU";
+        return kMainMenu;
     }
-    if (screenId == "END") EndProgram();
+    if (screenId == kEnd) EndProgram();
     // The profile's rows: every road to them runs with a current profile.
+    const bool profileRow = screenId == kNewGamePicross || screenId == kNewGameFill ||
+                            screenId == kNextLevel || screenId == kRestartLevel ||
+                            screenId == kStageScreen;
     if (profile) {
-        if (screenId == "NEW-GAME-PICROSS") return profile->QUEST_StartNewPicross();
-        if (screenId == "NEW-GAME-FILL") return profile->QUEST_StartNewFill();
-        if (screenId == "NEXT-LEVEL") return profile->QUEST_NextLevel();
-        if (screenId == "RESTART-LEVEL") return profile->QUEST_RestartLevel();
-        if (screenId == "STAGE-SCREEN") return stageScreen->mainloop(profile->QUEST_GetActStage());
+        if (screenId == kNewGamePicross) return profile->QUEST_StartNewPicross();
+        if (screenId == kNewGameFill) return profile->QUEST_StartNewFill();
+        if (screenId == kNextLevel) return profile->QUEST_NextLevel();
+        if (screenId == kRestartLevel) return profile->QUEST_RestartLevel();
+        if (screenId == kStageScreen) return stageScreen->mainloop(profile->QUEST_GetActStage());
     }
     // An id outside the table (a damaged profile can bring any string) leads back to the
     // title screen.
-    return "MAIN-MENU";
+    plat::Print((profileRow ? "Screen \"" + screenId + "\" needs a current profile"
+                            : "Unknown screen \"" + screenId + "\"") +
+                ": back to the title screen");
+    return kMainMenu;
 }
 
 void TControl::mainLoop() {
-    where = "MAIN-MENU";
+    where = screen_id::kMainMenu;
     for (;;) where = runScreen(where);
 }

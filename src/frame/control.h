@@ -7,9 +7,10 @@
 
 class TControl {
 public:
-    /// Starts at "MAIN-MENU" and never returns; the program ends inside it.
+    /// Starts on the title screen and never returns; the program ends inside it.
     [[noreturn]] void mainLoop();
-    /// One pass: runs the row of the id and returns the next id.
+    /// One pass: runs the row of the id (screen_ids.h) and returns the next id. An id
+    /// without a row prints a console line and leads to the title screen.
     std::string runScreen(const std::string& screenId);
 
     std::string where;  ///< the current screen id

@@ -1,5 +1,6 @@
 #include "frame/mouse.h"
 
+#include "gui/look.h"
 #include "gui/records.h"
 #include "platform/aspect.h"
 #include "platform/input.h"
@@ -26,11 +27,7 @@ void TMouse::update() {
 
 void TMouse::draw() const {
     if (!img || !options || options->customCursor == 0) return;
-    plat::SetScale(1, 1);
-    plat::SetAlpha(1);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetRotation(0);
-    plat::SetColor(255, 255, 255);
+    setLook();
     plat::DrawImage(img, x, y);
 }
 

@@ -1,5 +1,6 @@
 #include "frame/pause.h"
 
+#include "gui/look.h"
 #include "platform/aspect.h"
 #include "platform/gfx.h"
 #include "platform/system.h"
@@ -19,11 +20,7 @@ int SuspendPause() {
     plat::MidHandleImage(picture);
     do {
         plat::Cls();
-        plat::SetColor(255, 255, 255);
-        plat::SetScale(1, 1);
-        plat::SetAlpha(1);
-        plat::SetBlend(plat::Blend::Alpha);
-        plat::SetRotation(0);
+        setLook();
         // One pixel of the grab per display pixel: the picture covers the window exactly.
         plat::SetScale(plat::VirtualWidth() / static_cast<float>(plat::DisplayWidth()),
                        plat::VirtualHeight() / static_cast<float>(plat::DisplayHeight()));

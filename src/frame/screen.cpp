@@ -7,6 +7,7 @@
 #include "frame/timing.h"
 #include "gui/gui.h"
 #include "gui/himage.h"
+#include "gui/look.h"
 #include "platform/aspect.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
@@ -38,11 +39,7 @@ void TEkran::_drawGUI() {
 }
 
 void TEkran::_drawFade() {
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(fade);
-    plat::SetRotation(0);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
+    setLook({.alpha = fade, .colour = kBlack});
     // Reaches 500 units past the left and top edges, for the bands of a wide display.
     plat::DrawRect(-500, -500, 1524, 1268);
 }
@@ -86,11 +83,7 @@ int FlipFrame(int noPause) {
     mouse->draw();
     if (noPause == 0 && plat::AppSuspended()) SuspendPause();
     if (ShowSpecialBorders != 0) {
-        plat::SetColor(255, 255, 255);
-        plat::SetScale(1, 1);
-        plat::SetRotation(0);
-        plat::SetAlpha(1);
-        plat::SetBlend(plat::Blend::Alpha);
+        setLook();
         DrawHImage(screenFrameL, 0, 384);
         DrawHImage(screenFrameR, 1024, 384);
     }

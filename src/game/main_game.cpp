@@ -13,6 +13,7 @@
 #include "frame/mouse.h"
 #include "frame/pause.h"
 #include "frame/program.h"
+#include "frame/screen_ids.h"
 #include "frame/timing.h"
 #include "game/hints.h"
 #include "game/neighbours.h"
@@ -89,7 +90,7 @@ TProfile* currentProfile() {
 }  // namespace
 
 TMainGame::TMainGame() {
-    id = "MAIN-GAME";
+    id = screen_id::kMainGame;
 }
 
 TMainGame::~TMainGame() = default;
@@ -259,7 +260,7 @@ void TMainGame::_prepareSelf() {
     lastColor = pickedColor;
     xColor = pickedColor;
     TProfile* profile = currentProfile();
-    if (profile) profile->SetActScreen("MAIN-GAME");
+    if (profile) profile->SetActScreen(screen_id::kMainGame);
     lastShowTile = nullptr;
     oldTool = profile ? static_cast<float>(profile->tool) : 0;
 }
@@ -291,7 +292,7 @@ void TMainGame::_prepareBeginKestrava() {
 std::string TMainGame::mainloop() {
     if (!playable()) {
         plat::Print("MAIN-GAME: no level with a board to play");
-        return "MAIN-MENU";
+        return screen_id::kMainMenu;
     }
     prepare();
     do {
@@ -304,7 +305,7 @@ std::string TMainGame::mainloop() {
     } while (!(fade == 1 && dFade == 1) && _exit == 0);
 
     if (tutorialLink.clearActTip) tutorialLink.clearActTip();
-    if (wynik == "NEXT-LEVEL" || wynik == "RESTART-LEVEL") {
+    if (wynik == screen_id::kNextLevel || wynik == screen_id::kRestartLevel) {
         // A level that is over takes no more mistakes or charges.
         flyingRocksList.clear();
         flyingAddHints.clear();
@@ -406,24 +407,24 @@ void TMainGame::CONTROL_GUI() {
 
 void TMainGame::goMenu() {
     const std::string answer = options ? options->mainLoop(this) : "";
-    if (answer == "MAIN-MENU") goMainMenu();
+    if (answer == screen_id::kMainMenu) goMainMenu();
     if (answer == "RESTART") goRestart();
-    if (answer == "MAP-SCREEN") goMapScreen();
+    if (answer == screen_id::kMapScreen) goMapScreen();
 }
 
 void TMainGame::goMainMenu() {
-    wynik = "MAIN-MENU";
+    wynik = screen_id::kMainMenu;
     dFade = 1;
 }
 
 void TMainGame::goRestart() {
-    wynik = "RESTART-LEVEL";
+    wynik = screen_id::kRestartLevel;
     dFade = 1;
 }
 
 void TMainGame::goMapScreen() {
     fade = 0.5f;
-    wynik = "MAP-SCREEN";
+    wynik = screen_id::kMapScreen;
     dFade = 1;
 }
 

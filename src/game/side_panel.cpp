@@ -7,6 +7,7 @@
 #include "datafiles/wrap_text.h"
 #include "game/hints.h"
 #include "game/main_game.h"
+#include "gui/look.h"
 #include "profile/options.h"
 #include "puzzle/clue_numbers.h"
 #include "puzzle/palette.h"
@@ -35,6 +36,7 @@ constexpr float kPaletteStep = 52;
 constexpr int kPaletteSizeClass = 1;  // the palette shows the paint of size class 1
 
 constexpr float kMistakesX = 940, kMistakesY = 360;
+constexpr TShadow kMistakesShadow{1, 1, 1};
 
 void white() {
     plat::SetColor(255, 255, 255);
@@ -46,21 +48,13 @@ void TMainGame::_drawPanel() {
     if (!playable()) return;
     _drawHintInfo();
     _drawPomHint();
-    white();
-    plat::SetAlpha(alpha);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
+    setLook({.alpha = alpha});
     // Any mode but Picross is shown as Fill.
     DrawHImage(panel[profileTryb() == kTrybPicross ? 1 : 0], kRightEdge, 0);
     DrawHImage(pauseFrame, kRightEdge, 0);
     _drawGUI();
     if (level->tryb != kTrybPicross) {
-        plat::SetBlend(plat::Blend::Alpha);
-        white();
-        plat::SetScale(1, 1);
-        plat::SetAlpha(alpha);
-        plat::SetRotation(0);
+        setLook({.alpha = alpha});
         _drawColors();
     } else {
         _drawTools();
@@ -185,8 +179,7 @@ void TMainGame::_drawMistakes() {
     mistTxt = made + rest;
     const int halfW = plat::TextWidth(mistTxt) / 2;
     const float x = kMistakesX - static_cast<float>(halfW);
-    plat::SetColor(0, 0, 0);
-    plat::DrawText(mistTxt, x + 1, kMistakesY + 1);  // the shadow
+    drawTextShadow(mistTxt, x, kMistakesY, kMistakesShadow);
     if (level->mistakes > level->maxMistakes) {
         // Lost: the number of mistakes turns red.
         plat::SetColor(255, 0, 0);

@@ -10,6 +10,7 @@
 #include "campaign/level_summary.h"
 #include "campaign/lose_screen.h"
 #include "effects/flying_tiles.h"
+#include "frame/screen_ids.h"
 #include "frame/timing.h"
 #include "game/main_game.h"
 #include "platform/clock.h"
@@ -147,7 +148,7 @@ void TMainGame::_update_WIN() {
     level->updateAlpha();
 
     if (plat::Millisecs() > winTime && wP == 1) {
-        wynik = levelSummary ? levelSummary->mainloop() : "NEXT-LEVEL";
+        wynik = levelSummary ? levelSummary->mainloop() : screen_id::kNextLevel;
         state = PlayState::Finished;
         _exit = 1;
     }
@@ -190,13 +191,13 @@ void TMainGame::_update_LOSE() {
     if (answer == TLoseScreen::kRestart) {
         state = PlayState::Finished;
         _exit = 1;
-        wynik = "RESTART-LEVEL";
+        wynik = screen_id::kRestartLevel;
     } else if (answer == TLoseScreen::kMainMenu) {
         state = PlayState::Finished;
-        wynik = "MAIN-MENU";
+        wynik = screen_id::kMainMenu;
         // The next continue opens the stage screen of the stage.
         if (profileManager && profileManager->profile) {
-            profileManager->profile->SetActScreen("STAGE-SCREEN");
+            profileManager->profile->SetActScreen(screen_id::kStageScreen);
         }
         _exit = 1;
     }
@@ -222,6 +223,6 @@ void TMainGame::WIN_CHEAT_FULL() {
     _exit = 1;
     fade = 1;
     dFade = 1;
-    wynik = "NEXT-LEVEL";
+    wynik = screen_id::kNextLevel;
     if (profileManager && profileManager->profile) profileManager->profile->QUEST_PutData(1);
 }

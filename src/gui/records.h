@@ -26,7 +26,8 @@ struct TScale {
     float sx = 0, sy = 0;
 };
 
-/// Carried by property sets; no layout key fills it and nothing draws it.
+/// A drop shadow: its offset from the text and its share of the text's alpha. Property sets
+/// carry one, though no layout key fills it; the screens draw theirs with gui/look.h.
 struct TShadow {
     float x = 0, y = 0, a = 0;
 };

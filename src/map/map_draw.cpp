@@ -10,6 +10,7 @@
 #include "frame/timing.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "map/map_screen.h"
 #include "platform/gfx.h"
 #include "platform/random.h"
@@ -38,14 +39,6 @@ constexpr float kPlateOffsetX = -2;
 // units above it.
 constexpr int kTitleCentreX = 100;
 constexpr int kTitleOffsetY = -9;
-
-void resetDrawing() {
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetAlpha(1);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetColor(255, 255, 255);
-}
 
 }  // namespace
 
@@ -107,7 +100,7 @@ void TMapScreen::draw() {
 }
 
 void TMapScreen::_drawBack() {
-    resetDrawing();
+    setLook();
     DrawHImage(back, 0, 0);
     // The glows add light; the blend stays so for the particles that follow.
     plat::SetBlend(plat::Blend::Light);
@@ -122,7 +115,7 @@ void TMapScreen::_drawBack() {
 }
 
 void TMapScreen::_drawStages() {
-    resetDrawing();
+    setLook();
     // In campaign order, so that a later flag lies over an earlier one.
     for (const TStage* stage : stages) _drawFlag(*stage);
 }
@@ -144,11 +137,11 @@ void TMapScreen::_drawFlag(const TStage& stage) {
 }
 
 void TMapScreen::_drawTitles() {
-    resetDrawing();
+    setLook();
 }
 
 void TMapScreen::_drawFrames() {
-    resetDrawing();
+    setLook();
     DrawHImage(podkladLeft, 0, kScreenHeight);
     DrawHImage(podkladRight, kScreenWidth, kScreenHeight);
 }

@@ -6,6 +6,7 @@
 #include "effects/particles.h"
 #include "frame/mouse.h"
 #include "frame/program.h"
+#include "frame/screen_ids.h"
 #include "gui/gui.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
@@ -20,9 +21,9 @@ namespace {
 
 constexpr int kReloadLayoutKey = 'L';  // with the developer switch: the layout afresh
 
-const std::string kMapScreen = "MAP-SCREEN";
-const std::string kMainGame = "MAIN-GAME";
-const std::string kMainMenu = "MAIN-MENU";
+using screen_id::kMainGame;
+using screen_id::kMainMenu;
+using screen_id::kMapScreen;
 
 TProfile* currentProfile() {
     return profileManager ? profileManager->profile : nullptr;

@@ -8,8 +8,10 @@
 #include "datafiles/txt_file.h"
 #include "frame/folders.h"
 #include "frame/mouse.h"
+#include "frame/screen_ids.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "profile/options.h"
@@ -23,7 +25,7 @@ constexpr float kDimming = 0.5f;  // the fade overlay's target over the calling 
 constexpr int kFontSize = 20;
 constexpr int kTitleSize = 26;
 constexpr float kVolumeStep = 0.05f;
-constexpr int kGold[] = {255, 206, 34};
+constexpr TRGB kGold{255, 206, 34};
 constexpr int kFillColour[] = {200, 110, 0};
 
 constexpr int kPanelX = 320;  // plus vx
@@ -35,7 +37,7 @@ constexpr int kChoiceLabelX = 420;  // plus vx
 constexpr int kCursorLabelY = 400;
 constexpr int kFullScreenLabelY = 440;
 constexpr int kWideScreenLabelY = 480;
-constexpr int kShadowOffset = 2;
+constexpr TShadow kHeadingShadow{2, 2, 1};  // behind the headings
 
 // A bar: the drag acts from 10 units above its top to 40 below; the fill is 232 units at
 // full volume, 10 high, 6 units in from the frame's corner; the knob runs 10 units in.
@@ -190,7 +192,7 @@ void TOptions::goCREDITS() {
 
 void TOptions::goBackToMap() {
     plat::Print("CLICKED BACK TO MAP");
-    wynik = "MAP-SCREEN";
+    wynik = screen_id::kMapScreen;
     dAlpha = 0;  // the dimming stays: the map takes over from a dimmed game screen
 }
 
@@ -201,7 +203,7 @@ void TOptions::goRESTART() {
 }
 
 void TOptions::goMAINMENU() {
-    wynik = "MAIN-MENU";
+    wynik = screen_id::kMainMenu;
     dAlpha = dFade = 0;
 }
 
@@ -301,35 +303,21 @@ void TOptions::_drawBack() {
 }
 
 void TOptions::_drawPanel() {
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(alpha);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
+    setLook({.alpha = alpha});
     DrawHImage(panel, static_cast<float>(vx + kPanelX), kPanelY);
 }
 
 void TOptions::_drawTexts() {
-    plat::SetAlpha(alpha);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    const auto centred = [](const std::string& text, int centreX, int y, int shift) {
-        const int halfW = plat::TextWidth(text) / 2;
-        plat::DrawText(text, static_cast<float>(centreX - halfW + shift),
-                       static_cast<float>(y + shift));
+    setLook({.alpha = alpha});
+    const auto heading = [](const std::string& text, int centreX, int y) {
+        drawShadowedText(text, centredOn(static_cast<float>(centreX)), static_cast<float>(y), kGold,
+                         kHeadingShadow);
     };
-    const auto headings = [&](int shift) {
-        plat::SetImageFont(fontTitle);
-        centred(txtSettings, kTitleCentreX, kTitleY, shift);
-        plat::SetImageFont(font);
-        centred(txtMusicVolume, kBarLabelCentreX, barAY - kLabelAbove, shift);
-        centred(txtSoundVolume, kBarLabelCentreX, barBY - kLabelAbove, shift);
-    };
-    plat::SetColor(0, 0, 0);
-    headings(kShadowOffset);
-    plat::SetColor(kGold[0], kGold[1], kGold[2]);
-    headings(0);
+    plat::SetImageFont(fontTitle);
+    heading(txtSettings, kTitleCentreX, kTitleY);
+    plat::SetImageFont(font);
+    heading(txtMusicVolume, kBarLabelCentreX, barAY - kLabelAbove);
+    heading(txtSoundVolume, kBarLabelCentreX, barBY - kLabelAbove);
     // The choices' labels, without a shadow.
     const float labelX = static_cast<float>(vx + kChoiceLabelX);
     plat::DrawText(txtFullScreen, labelX, kFullScreenLabelY);
@@ -338,9 +326,7 @@ void TOptions::_drawTexts() {
 }
 
 void TOptions::_drawBars() {
-    plat::SetScale(1, 1);
-    plat::SetAlpha(alpha);
-    plat::SetRotation(0);
+    setLook({.alpha = alpha});
     const float fillX = static_cast<float>(barX + kFillInsetX + vx);
     plat::SetColor(kFillColour[0], kFillColour[1], kFillColour[2]);
     plat::DrawRect(fillX, static_cast<float>(barAY + kFillInsetY), kFillLength * musicVol,
@@ -357,11 +343,7 @@ void TOptions::_drawBars() {
 }
 
 void TOptions::_drawMutes() {
-    plat::SetScale(kArtScale, kArtScale);
-    plat::SetRotation(0);
-    plat::SetAlpha(alpha);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetColor(255, 255, 255);
+    setLook({.alpha = alpha, .scale = kArtScale});
     if (muteMusic == 1) plat::DrawImage(Slash, kMusicSlashX, kMusicSlashY);
     if (muteSound == 1) plat::DrawImage(Slash, kSoundSlashX, kSoundSlashY);
     plat::SetScale(1, 1);

@@ -6,14 +6,15 @@
 #include <algorithm>
 
 #include "campaign/level_manager.h"
+#include "frame/screen_ids.h"
 #include "platform/text.h"
 #include "puzzle/level.h"
 
 namespace {
 
-const std::string kMainGame = "MAIN-GAME";
-const std::string kMapScreen = "MAP-SCREEN";
-const std::string kStageScreen = "STAGE-SCREEN";
+using screen_id::kMainGame;
+using screen_id::kMapScreen;
+using screen_id::kStageScreen;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "datafiles/rcm.h"
 #include "frame/folders.h"
+#include "frame/screen_ids.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -229,7 +230,7 @@ void TProfile::_mendMode(int tryb, const std::string& path) {
         // The records stay; play goes on from the map at the campaign's first level.
         plat::Print(what +
                     ": the saved position names no level; resuming at stage 1, level 1 on the map");
-        *m.screen = "MAP-SCREEN";
+        *m.screen = screen_id::kMapScreen;
         replaceLevel(*m.inProgress, loadLevelOf(m));
     } else if (*m.inProgress && !usableFor(**m.inProgress, tryb)) {
         plat::Print(what + ": the level in progress cannot be played; loading it afresh");

@@ -4,6 +4,7 @@
 #include "campaign/level_manager.h"
 #include "campaign/stage_screen.h"
 #include "frame/folders.h"
+#include "frame/screen_ids.h"
 #include "game/main_game.h"
 #include "platform/system.h"
 #include "profile/profile.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-const std::string kMainGame = "MAIN-GAME";
-const std::string kMapScreen = "MAP-SCREEN";
+using screen_id::kMainGame;
+using screen_id::kMapScreen;
 
 int tutorialLevels(int tryb) {
     return tryb == kTrybPicross ? kPicrossTutorialLevels : kFillTutorialLevels;
@@ -81,7 +82,7 @@ std::string TProfile::startNewRun(int newTryb) {
     QUEST_LoadActLevel();
     play(m.inProgress->get());
     // The screen to resume with stays: the game screen records its own as it opens.
-    return "INTRO";
+    return screen_id::kIntro;
 }
 
 std::string TProfile::QUEST_StartNewPicross() {
@@ -146,7 +147,7 @@ std::string TProfile::QUEST_NextLevel() {
         level += 1;
         QUEST_GetLevelData(stage, level)->unlocked = true;
         if (stageScreen) stageScreen->noPrepare = true;
-        return "STAGE-SCREEN";
+        return screen_id::kStageScreen;
     }
 
     QUEST_GetStageData(stage)->played = true;
@@ -157,7 +158,7 @@ std::string TProfile::QUEST_NextLevel() {
         level = 1;
         SetActScreen(kMapScreen);
         replaceLevel(*m.inProgress, nullptr);
-        return "OUTRO";
+        return screen_id::kOutro;
     }
     // The won level stays the level in progress until the stage screen loads another.
     QUEST_GetStageData(stage)->unlocked = true;

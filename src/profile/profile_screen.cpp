@@ -9,6 +9,7 @@
 #include "game/main_game.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "platform/input.h"
 #include "platform/text.h"
 #include "profile/options.h"
@@ -30,7 +31,8 @@ constexpr float kFirstRowY = 260, kRowStep = 32;
 constexpr std::size_t kMostProfiles = 8;  // NEW is offered again past it, on an odd list
 
 constexpr float kTitleY = 214;
-constexpr float kTitleShadowAlpha = 0.6f;
+constexpr TShadow kTitleShadow{2, -2, 0.6f};  // to the right, and above the letters
+constexpr TRGB kTitleColour{255, 206, 34};
 constexpr float kTickOffsetX = -15, kTickOffsetY = 18;
 // A name wider than this is drawn smaller, so that it and the tick before it stay inside
 // the panel's well (x 334 to 690): fifteen wide letters would run over its edges.
@@ -113,11 +115,7 @@ void TProfileManager::_drawBack() {
 }
 
 void TProfileManager::_drawPanel() {
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(kDimming * alpha);
+    setLook({.alpha = kDimming * alpha, .colour = kBlack});
     plat::DrawRect(0, 0, kScreenWidth, kScreenHeight);
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(alpha);
@@ -125,17 +123,9 @@ void TProfileManager::_drawPanel() {
 }
 
 void TProfileManager::_drawProfiles() {
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetBlend(plat::Blend::Alpha);
+    setLook({.alpha = alpha});
     plat::SetImageFont(fontTitle);
-    const int titleHalf = plat::TextWidth(txtPlayers) / 2;
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(kTitleShadowAlpha * alpha);
-    plat::DrawText(txtPlayers, 514 - titleHalf, kTitleY - 2);
-    plat::SetColor(255, 206, 34);
-    plat::SetAlpha(alpha);
-    plat::DrawText(txtPlayers, 512 - titleHalf, kTitleY);
+    drawShadowedText(txtPlayers, centredOn(kScreenCentreX), kTitleY, kTitleColour, kTitleShadow);
 
     plat::SetImageFont(font);
     float y = kFirstRowY;

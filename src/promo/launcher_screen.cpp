@@ -6,6 +6,7 @@
 #include "frame/mouse.h"
 #include "frame/program.h"
 #include "frame/screen.h"
+#include "frame/screen_ids.h"
 #include "frame/timing.h"
 #include "platform/aspect.h"
 #include "platform/files.h"
@@ -59,12 +60,12 @@ void RequestLauncherPackage() {
 }
 
 std::string ShowLauncher(int inGame) {
-    if (!launcher) return "MAIN-MENU";
+    if (!launcher) return screen_id::kMainMenu;
     TLauncher& l = *launcher;
     l.inGame = inGame != 0;
     l.Prepare();
     plat::FlushMouse();  // the press that opened the screen does not act on it
-    if (plat::Exists(bDir + "noLauncher.txt") || l.corrupted) return "MAIN-MENU";
+    if (plat::Exists(bDir + "noLauncher.txt") || l.corrupted) return screen_id::kMainMenu;
 
     // The game's own cursor follows the pointer here; the system's stands in for it while
     // it cannot be drawn (before the loading screen has loaded it).
@@ -89,7 +90,7 @@ std::string ShowLauncher(int inGame) {
     } while (!(l.dFade == 1 && l.fade == 1));
     if (options && options->customCursor != 0) plat::HideMouse();
     plat::FlushMouse();  // nor does the press that closed it reach the next screen
-    return "MAIN-MENU";
+    return screen_id::kMainMenu;
 }
 
 namespace {

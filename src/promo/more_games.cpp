@@ -9,8 +9,10 @@
 #include "frame/folders.h"
 #include "frame/mouse.h"
 #include "frame/screen.h"
+#include "frame/screen_ids.h"
 #include "frame/timing.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "platform/input.h"
 #include "platform/open_url.h"
 #include "platform/system.h"
@@ -114,11 +116,7 @@ float TMoreGames::getAX(int i) const {
 }
 
 void TMoreGames::_drawBack() {
-    plat::SetColor(255, 255, 255);
-    plat::SetAlpha(1);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetRotation(0);
-    plat::SetScale(1, 1);
+    setLook();
     plat::DrawImage(back, kScreenCentreX, kScreenCentreY);
 }
 
@@ -156,11 +154,7 @@ void TMoreGames::_drawGui() {
 }
 
 void TMoreGames::_drawFade() {
-    plat::SetColor(0, 0, 0);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetAlpha(fade);
-    plat::SetBlend(plat::Blend::Alpha);
+    setLook({.alpha = fade, .colour = kBlack});
     plat::DrawRect(0, 0, kScreenWidth, kScreenHeight);
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(1);
@@ -265,7 +259,7 @@ std::string TMoreGames::mainLoop() {
     prepare();
     if (!back) {
         plat::Print("The more-games screen has no background: " + bDir + "gfx/gui/more/back.jpg");
-        return "MAIN-MENU";
+        return screen_id::kMainMenu;
     }
     for (;;) {
         plat::Cls();
@@ -276,7 +270,7 @@ std::string TMoreGames::mainLoop() {
         if (gui->clickedItem("EXIT")) dFade = 1;
         if (plat::KeyDown(plat::key::Left) || gui->clickedItem("NEXT")) _prev();
         if (plat::KeyDown(plat::key::Right) || gui->clickedItem("PREV")) _next();
-        if (dFade == 1 && fade == 1) return "MAIN-MENU";
+        if (dFade == 1 && fade == 1) return screen_id::kMainMenu;
     }
 }
 

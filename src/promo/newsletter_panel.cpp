@@ -4,6 +4,7 @@
 
 #include "frame/folders.h"
 #include "gui/font_cache.h"
+#include "gui/look.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "promo/block_file.h"
@@ -115,11 +116,7 @@ void TNewsLetter::draw() {
 
 void TNewsLetter::_drawBack() {
     if (Ekran) Ekran->draw();
-    plat::SetColor(0, 0, 0);
-    plat::SetRotation(0);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetAlpha(alpha * kDimming);
+    setLook({.alpha = alpha * kDimming, .colour = kBlack});
     // Past both sides of the screen, for the bands of a wide display.
     plat::DrawRect(-1000, 0, 5000, kScreenHeight);
 }

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
+#include "profile/profile_manager.h"
 #include "rig/game.h"
 #include "rig/rig.h"
 
@@ -42,12 +43,29 @@ TEST(Program, StartsOnTheTitleScreenAndEndsCleanlyOnAClose) {
     EXPECT_TRUE(plat::Exists(rig::SettingsFile()));
 }
 
-TEST(Program, AnUnknownScreenLeadsBackToTheTitleScreen) {
+TEST(Program, AnUnknownScreenSaysSoAndLeadsBackToTheTitleScreen) {
     rig::CreateGame();
-    EXPECT_EQ(control->runScreen("main-menu "), "MAIN-MENU");
-    EXPECT_EQ(control->runScreen(""), "MAIN-MENU");
+    ASSERT_EQ(profileManager->profile, nullptr);
+    struct Case {
+        std::string id, says;
+    };
+    // Ids are compared exactly; a damaged profile can bring any string.
+    const Case cases[] = {
+        {"main-menu ", "Unknown screen \"main-menu \": back to the title screen"},
+        {"", "Unknown screen \"\": back to the title screen"},
+        {"STAGE-SCREEN",
+         "Screen \"STAGE-SCREEN\" needs a current profile: back to the title screen"},
+    };
+    for (const Case& c : cases) {
+        plat::headless::ClearLogs();
+        EXPECT_EQ(control->runScreen(c.id), "MAIN-MENU") << c.id;
+        EXPECT_EQ(plat::headless::ConsoleLines(), std::vector<std::string>{c.says}) << c.id;
+    }
+    // The rows that only lead on say nothing.
+    plat::headless::ClearLogs();
     EXPECT_EQ(control->runScreen("INTRO"), "MAIN-GAME");
     EXPECT_EQ(control->runScreen("OUTRO"), "END-OF-GAME");
+    EXPECT_TRUE(plat::headless::ConsoleLines().empty());
 }
 
 TEST(Program, AMissingTitleFileStopsTheStartNamingIt) {
