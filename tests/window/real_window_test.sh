@@ -9,10 +9,21 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export HOME="$work/home"
 mkdir -p "$HOME"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1440x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# Xvfb picks a free display itself and writes its number once it takes connections, so
+# the game can never land on a server that was already there.
+Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+number=$(tr -dc 0-9 <"$work/display")
+if [ -z "$number" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+  echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1
+fi
+export DISPLAY=":$number"
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY takes no connection"; exit 1; }
 openbox >"$work/wm.log" 2>&1 &
 sleep 0.5
 
