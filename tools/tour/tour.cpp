@@ -496,27 +496,43 @@ private:
         }
     }
 
-    /// A board of our own with every paint of the catalogue, each in blocks, some of its
-    /// cells painted and some X-marked: as the game would load a level in progress.
+    /// Boards of our own that between them show every paint of the catalogue (a level has
+    /// at most 11, which the palette is made for), each paint in blocks, some of its cells
+    /// painted and some X-marked: as the game would load a level in progress.
     void everyPaint() {
-        toTitle();
-        arrange(kTrybFill, fill_.back().id, 1, "MAIN-GAME");
-        const std::string path = rig::MakeTempDir() + "/every-paint.lvl";
-        rig::WriteFile(path, everyPaintLevel());
-        profile().levelFill = LoadLevel(path, 1);
-        resume(kTrybFill);
-        waitFor(playing, "the board with every paint");
-        point(520, 740);
-        shoot(sizeName("dovod-every-paint"));
-        leaveBoard();
+        std::vector<int> paints;
+        for (const auto& colour : colorsList) {
+            if (!isXMarker(colour.get())) paints.push_back(colour->id);
+        }
+        constexpr int kBoards = 2;
+        const std::size_t perBoard = (paints.size() + kBoards - 1) / kBoards;
+        for (int n = 0; n < kBoards; ++n) {
+            const auto from =
+                paints.begin() + static_cast<long>(std::min(n * perBoard, paints.size()));
+            const auto to =
+                paints.begin() + static_cast<long>(std::min((n + 1) * perBoard, paints.size()));
+            toTitle();
+            arrange(kTrybFill, fill_.back().id, 1, "MAIN-GAME");
+            const std::string path = rig::MakeTempDir() + "/every-paint.lvl";
+            rig::WriteFile(path, everyPaintLevel({from, to}));
+            profile().levelFill = LoadLevel(path, 1);
+            resume(kTrybFill);
+            waitFor(playing, "a board with every paint");
+            point(520, 740);
+            shoot(sizeName("dovod-every-paint-" + std::to_string(n + 1) + "-of-" +
+                           std::to_string(kBoards)));
+            leaveBoard();
+        }
     }
-    /// 20 x 20 cells in blocks of 4 x 4 cells, a paint each, 25 blocks over 18 paints; the
-    /// clue of every cell counts its paint in the cell's 3 x 3 neighbourhood. Every fifth
-    /// cell is painted, every seventh X-marked with the paint of the block to its right.
-    static std::string everyPaintLevel() {
-        constexpr int kSide = 20, kBlock = 4, kFirstPaint = 2, kPaints = 18;
-        const auto paintAt = [](int r, int c) {
-            return kFirstPaint + ((r / kBlock) * (kSide / kBlock) + c / kBlock) % kPaints;
+    /// 20 x 20 cells in blocks of 4 x 4 cells, 25 blocks over the paints in turn; the clue
+    /// of every cell counts its paint in the cell's 3 x 3 neighbourhood. Every fifth cell
+    /// is painted, every seventh X-marked with the paint of the block to its right.
+    static std::string everyPaintLevel(const std::vector<int>& paints) {
+        constexpr int kSide = 20, kBlock = 4;
+        const auto paintAt = [&](int r, int c) {
+            const auto block =
+                static_cast<std::size_t>((r / kBlock) * (kSide / kBlock) + c / kBlock);
+            return paints[block % paints.size()];
         };
         std::string text = "level {\n\tdata {\n\t\tscale = 1\n\t\tsize = 3\n";
         text += "\t\tdims = " + std::to_string(kSide) + ", " + std::to_string(kSide) + "\n";
