@@ -23,7 +23,9 @@ bool AppTerminate();
 
 /// One line on the console (standard output).
 void Print(const std::string& line);
-/// A modal message box; the text also goes to the error stream. Returns when closed.
+/// A modal message box; returns when closed. The error stream gets the whole text; the box
+/// shows it wrapped and, where it would not fit on the screen, cut in the middle (a long
+/// path keeps its end, which names the file).
 void Notify(const std::string& text);
 
 /// Ends the process at once with the status.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real game in a real window under a virtual X server with a window manager,
 # with an empty home: it must open its window, draw, write its settings and end with
-# status 0 when the window is closed.
+# status 0 when the window is closed. Then once more with a home whose name is too long
+# for any file: the message boxes that say so must fit on the screen, and once they are
+# answered the game must go on to its window and end as well.
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
@@ -55,3 +57,45 @@ echo "the game ended with status $status"
 settings="$HOME/Library/Preferences/.Velmora/Tessarin/Data/settings.dat"
 [ -f "$settings" ] || { echo "no settings file at $settings"; exit 1; }
 echo "settings written"
+
+# A home of four thousand characters: no file can be written under it, and the boxes that
+# say so name the whole path.
+export HOME="$work/$(printf 'h%.0s' $(seq 4000))"
+SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+pid=$!
+# The windows named Tessarin, as "id width height" lines. The boxes are among them (they
+# are not found by a search on their name).
+named_windows() {
+  xwininfo -root -tree 2>/dev/null |
+    sed -n 's/^ *\(0x[0-9a-f]*\) "Tessarin": .* \([0-9]*\)x\([0-9]*\)+[-0-9]*+[-0-9]* .*/\1 \2 \3/p'
+}
+# Answers every box that shows until the game's own window is up or, with `until_gone`,
+# until the game has ended; fails when a window does not fit on the screen.
+answer_boxes() {
+  for _ in $(seq 60); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    if grep -q "X Error" "$work/game.log"; then cat "$work/game.log"; exit 1; fi
+    while read -r w width height; do
+      if [ "$width" -gt 1440 ] || [ "$height" -gt 900 ]; then
+        echo "a window of ${width}x$height does not fit on the screen"; exit 1
+      fi
+      if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then
+        timeout 5 xdotool windowactivate --sync "$w" key Return || true
+      elif [ "${1:-}" != until_gone ]; then
+        window=$w; return 0
+      fi
+    done < <(named_windows)
+    sleep 0.5
+  done
+  echo "the game neither went on nor ended"; cat "$work/game.log"; exit 1
+}
+window=""
+answer_boxes
+kill -0 "$pid" 2>/dev/null || { echo "the game ended at start-up"; cat "$work/game.log"; exit 1; }
+echo "the boxes about the long home fitted on the screen"
+timeout 20 xdotool windowactivate --sync "$window" key alt+F4 || true
+answer_boxes until_gone
+status=0
+wait "$pid" || status=$?
+echo "the game ended with status $status"
+[ "$status" -eq 0 ] || { cat "$work/game.log"; exit 1; }

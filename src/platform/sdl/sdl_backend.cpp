@@ -13,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/frame_log.h"
+#include "platform/message_box.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -194,7 +195,8 @@ public:
 
     void notify(const std::string& text) override {
         const std::string title = title_.empty() ? std::string("Message") : title_;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+        const std::string shown = detail::FitMessageBoxText(text);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), shown.c_str(),
                                  window_.get());
     }
 
