@@ -5,8 +5,8 @@
 // ALTBANERVARS: the line count of each kind of block, below 0 when not read; VERSION).
 // The body holds "<ICON>", "<BANER>" and "<ALTBANER>" blocks of exactly that many
 // "KEY|value" lines; every other line is skipped. A package can come from the network, so
-// a picture is only ever a plain file name inside the package folder, and pictures,
-// counts and the file itself have size limits.
+// a picture's name may lead into the package's folders but never out of them, and
+// pictures, counts and the file itself have size limits.
 
 #include <span>
 #include <stdexcept>
@@ -111,13 +111,24 @@ bool pictureSize(const std::string& bytes, std::uint32_t& width, std::uint32_t& 
     return false;
 }
 
-/// A picture of the package: a plain file name in the package folder, a PNG or JPEG of a
-/// bounded size. Null when it is anything else or does not load.
-plat::ImagePtr loadPackagePicture(const std::string& folder, const std::string& name) {
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\:") != std::string::npos) {
-        return nullptr;
+/// False for a picture name that leads out of the package folder: an absolute name, a
+/// ".." step, or a drive or scheme prefix ("C:", "file:"). Either slash separates.
+bool staysInPackage(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t end = name.find_first_of("/\\", start);
+        const std::string step = name.substr(start, end - start);
+        if (step == ".." || (first && step.find(':') != std::string::npos)) return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
     }
+}
+
+/// A picture of the package: a file inside the package folder, a PNG or JPEG of a bounded
+/// size. Null when it is anything else or does not load.
+plat::ImagePtr loadPackagePicture(const std::string& folder, const std::string& name) {
+    if (!staysInPackage(name)) return nullptr;
     const std::string path = folder + name;
     if (plat::FileType(path) != plat::FileKind::File) return nullptr;
     std::string bytes;

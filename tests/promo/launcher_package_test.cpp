@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "frame/folders.h"
@@ -28,6 +29,7 @@ std::string banerBlock(const std::string& appId, const std::string& showIfBuy,
 }
 
 void writePicture(const std::string& path, int width, int height) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4), 200);
     plat::headless::SavePng(path, width, height, rgba);
 }
@@ -229,6 +231,76 @@ TEST_F(LauncherPackage, AMissingPackageIsSeededFromTheResourcesOnce) {
     launcher->CheckPackage();
     launcher->Setup();
     EXPECT_EQ(launcher->failure, "loader error1");
+}
+
+// Pictures may lie in folders of the package; a name that leads out of it never loads.
+TEST_F(LauncherPackage, PicturesInsideThePackageLoadAndNamesThatLeaveItDoNot) {
+    const std::string outside = rig::MakeTempDir() + "/icon.png";
+    writePicture(outside, 100, 100);
+    struct Case {
+        std::string name;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"icon.png", true},
+        {"icons/a.png", true},
+        {"./icons/deeper/b.png", true},
+        {"icons/../icon.png", false},
+        {"../icon.png", false},
+        {"icons/../../icon.png", false},
+        {"..\\icon.png", false},
+        {outside, false},
+        {"//" + outside, false},
+        {"\\icon.png", false},
+        {"C:icon.png", false},
+        {"file:icon.png", false},
+        {"file://" + outside, false},
+        {"icons", false},  // a folder
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const std::string folder = prefs + "/launcher/package/";
+        writePicture(folder + "icons/a.png", 100, 100);
+        writePicture(folder + "icons/deeper/b.png", 100, 100);
+        writePicture(prefs + "/launcher/icon.png", 100, 100);
+        const TLauncher& l = read(kHeader + iconBlock("a", c.name));
+        EXPECT_EQ(l.corrupted, !c.loads) << c.name << ": " << l.failure;
+        EXPECT_EQ(l.icons.size(), c.loads ? 1u : 0u) << c.name;
+    }
+}
+
+// A package can come from the network: its file, its pictures and its icons are bounded.
+TEST_F(LauncherPackage, APackageBeyondItsSizeBoundsIsRefused) {
+    // A PNG's signature and header chunk, claiming a size; nothing else is looked at first.
+    const auto pngHeader = [](std::uint32_t width, std::uint32_t height) {
+        std::string bytes = "\x89PNG\r\n\x1a\n";
+        bytes += std::string("\0\0\0\x0dIHDR", 8);
+        for (const std::uint32_t v : {width, height}) {
+            for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(v >> shift);
+        }
+        return bytes + std::string(5, '\0');
+    };
+    const std::string folder = prefs + "/launcher/package/";
+
+    rig::WriteFile(folder + "wide.png", pngHeader(2049, 10));
+    EXPECT_EQ(read(kHeader + iconBlock("a", "wide.png")).failure, "loader error12");
+
+    SetUp();
+    rig::WriteFile(folder + "heavy.png", pngHeader(100, 100) + std::string(2u << 20, 'x'));
+    EXPECT_EQ(read(kHeader + iconBlock("a", "heavy.png")).failure, "loader error12");
+
+    SetUp();
+    std::string text = kHeader;
+    while (text.size() <= 256u * 1024) text += "free text that pads the file out\n";
+    EXPECT_EQ(read(text).failure, "loader error1");
+
+    SetUp();
+    text = kHeader;
+    for (int i = 0; i < 70; ++i) text += iconBlock("game" + std::to_string(i));
+    const TLauncher& many = read(text);
+    EXPECT_FALSE(many.corrupted) << many.failure;
+    EXPECT_EQ(many.icons.size(), 60u);
 }
 
 TEST_F(LauncherPackage, TheArrowsStandBesideTheRow) {
