@@ -167,7 +167,8 @@ void RequestForPackage(const std::string& url, int installedVersion,
 /// Downloads an archive to packageFolder + ".zip" and unpacks it into the folder.
 void DownloadPackage(const std::string& archiveUrl, const std::string& packageFolder);
 /// The archive address that a version check's answer offers over `installedVersion`; ""
-/// when the answer is of another form or offers nothing newer.
+/// when the answer is of another form, offers nothing newer, or names no plain http or
+/// https address.
 std::string ArchiveOffered(const std::string& body, int installedVersion);
 /// Replaces the package folder's content with the archive's. A refused or broken archive
 /// leaves the folder as it was; `error` says why.

@@ -48,6 +48,22 @@ bool leadingInteger(const std::string& text, long long& value) {
     return true;
 }
 
+/// A plain http or https address: the scheme, "//", a host, and only printable ASCII
+/// without blanks. Anything else (a file: address, a line break at the end) is never
+/// handed to the download.
+bool plainWebAddress(const std::string& url) {
+    for (const unsigned char c : url) {
+        if (c <= ' ' || c >= 0x7f) return false;
+    }
+    const std::size_t colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string scheme = plat::UpperCase(url.substr(0, colon));
+    if (scheme != "HTTP" && scheme != "HTTPS") return false;
+    if (url.compare(colon + 1, 2, "//") != 0) return false;
+    const std::size_t host = colon + 3;
+    return host < url.size() && url.find_first_of("/?#", host) != host;
+}
+
 void unpackDownload(const std::string& packageFolder) {
     std::string error;
     if (!InstallPackage(packageFolder + ".zip", packageFolder, error)) {
@@ -63,7 +79,7 @@ std::string ArchiveOffered(const std::string& body, int installedVersion) {
     if (parts.size() < 3 || parts[0] != kMarker) return "";
     long long newest = 0;
     if (!leadingInteger(parts[1], newest) || newest <= installedVersion) return "";
-    return parts[2];
+    return plainWebAddress(parts[2]) ? parts[2] : "";
 }
 
 void RequestForPackage(const std::string& url, int installedVersion,

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/net_http.h"
 #include "platform/text.h"
 #include "platform/unzip.h"
@@ -72,9 +73,22 @@ TEST(LauncherReply, OnlyANewerVersionInTheRightFormIsFetched) {
         {"VelmoraLauncherPackage|v7|http://a/p.zip", 0, ""},
         {"VelmoraLauncherPackage| +8 and more|http://a/p.zip", 7, "http://a/p.zip"},
         {"VelmoraLauncherPackage|8|http://a/p.zip|ignored", 0, "http://a/p.zip"},
-        {"VelmoraLauncherPackage|8|http://a/p.zip\n", 0, "http://a/p.zip\n"},
         {"<html>Server error</html>", 0, ""},
         {"VelmoraLauncherPackage|8|http://a/\xff.zip", 0, ""},  // not UTF-8
+        // Only a plain http or https address is fetched; any other ends the check quietly.
+        {"VelmoraLauncherPackage|8|https://a.example/p.zip?v=8", 0, "https://a.example/p.zip?v=8"},
+        {"VelmoraLauncherPackage|8|HTTP://A/p.zip", 0, "HTTP://A/p.zip"},
+        {"VelmoraLauncherPackage|8|http://a/p.zip\n", 0, ""},
+        {"VelmoraLauncherPackage|8| http://a/p.zip", 0, ""},
+        {"VelmoraLauncherPackage|8|http://a/my package.zip", 0, ""},
+        {"VelmoraLauncherPackage|8|http://a/\xc5\xbc.zip", 0, ""},
+        {"VelmoraLauncherPackage|8|file:///etc/passwd", 0, ""},
+        {"VelmoraLauncherPackage|8|ftp://a/p.zip", 0, ""},
+        {"VelmoraLauncherPackage|8|http:/a/p.zip", 0, ""},
+        {"VelmoraLauncherPackage|8|http://", 0, ""},
+        {"VelmoraLauncherPackage|8|http:///p.zip", 0, ""},
+        {"VelmoraLauncherPackage|8|a/p.zip", 0, ""},
+        {"VelmoraLauncherPackage|8|", 0, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ArchiveOffered(c.body, c.installed), c.archive) << c.body;
@@ -109,6 +123,21 @@ TEST_F(LauncherUpdate, AnAnswerOfAnotherFormOrNoNewerVersionFetchesNothing) {
         RequestForPackage(service.checkUrl(), 5, folder);
         ASSERT_TRUE(PollUntil([&] { return settled(); })) << answer;
         EXPECT_EQ(service.server.requests().size(), 1u) << answer;
+        EXPECT_EQ(installed(), "the old package") << answer;
+    }
+}
+
+TEST_F(LauncherUpdate, AnAddressThatIsNoPlainWebAddressIsNeverRequested) {
+    for (const char* answer : {"VelmoraLauncherPackage|7|ARCHIVE\n",
+                               "VelmoraLauncherPackage|7|file:///tmp/package.zip"}) {
+        Service service;
+        service.checkAnswer = answer;
+        service.archive = ZipArchive({{"launcher.dat", kNewPackage}});
+        plat::headless::ClearLogs();
+        RequestForPackage(service.checkUrl(), 5, folder);
+        ASSERT_TRUE(PollUntil([&] { return settled(); })) << answer;
+        EXPECT_EQ(service.server.requests().size(), 1u) << answer;
+        EXPECT_EQ(plat::headless::ConsoleLines(), std::vector<std::string>{}) << answer;
         EXPECT_EQ(installed(), "the old package") << answer;
     }
 }
