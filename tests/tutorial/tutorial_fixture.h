@@ -16,6 +16,7 @@
 #include "campaign/loading_screen.h"
 #include "campaign/popup.h"
 #include "frame/control.h"
+#include "frame/screen_ids.h"
 #include "game/game_fixture.h"
 #include "game/main_game.h"
 #include "platform/headless.h"
@@ -220,9 +221,10 @@ inline std::string playThrough(Pupil& pupil, long frameLimit) {
         }
     });
     const auto betweenLevels = [](const std::string& id) {
-        return id == "MAIN-GAME" || id == "NEXT-LEVEL" || id == "RESTART-LEVEL";
+        return id == screen_id::kMainGame || id == screen_id::kNextLevel ||
+               id == screen_id::kRestartLevel;
     };
-    control->where = "MAIN-GAME";
+    control->where = screen_id::kMainGame;
     const int status = rig::ExitStatusOf([&] {
         while (betweenLevels(control->where)) control->where = control->runScreen(control->where);
     });

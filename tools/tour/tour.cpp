@@ -44,6 +44,7 @@
 #include "frame/control.h"
 #include "frame/folders.h"
 #include "frame/program.h"
+#include "frame/screen_ids.h"
 #include "game/hints.h"
 #include "game/main_game.h"
 #include "gui/gui.h"
@@ -95,7 +96,7 @@ bool gone(const TEkran& dialog) {
 }
 /// The title screen runs on its own, with none of the dialogs it opens over it.
 bool titleShown() {
-    return control->where == "MAIN-MENU" && mainMenu->alpha == 1 && mainMenu->fade == 0 &&
+    return control->where == screen_id::kMainMenu && mainMenu->alpha == 1 && mainMenu->fade == 0 &&
            mainMenu->dFade == 0 && gone(*popUp) && gone(*options) && gone(*pickTryb) &&
            gone(*questContinue);
 }
@@ -105,15 +106,15 @@ bool stageScreenRunning() {
     return !back && !left;
 }
 bool mapShown() {
-    return control->where == "MAP-SCREEN" && mapScreen->fade == 0 && mapScreen->dFade == 0 &&
-           !stageScreenRunning();
+    return control->where == screen_id::kMapScreen && mapScreen->fade == 0 &&
+           mapScreen->dFade == 0 && !stageScreenRunning();
 }
 bool playing() {
-    return control->where == "MAIN-GAME" && mainGame->level && mainGame->state == PlayState::Play &&
-           mainGame->fade == 0 && mainGame->dFade == 0;
+    return control->where == screen_id::kMainGame && mainGame->level &&
+           mainGame->state == PlayState::Play && mainGame->fade == 0 && mainGame->dFade == 0;
 }
 bool outroPageShown() {
-    return control->where == "END-OF-GAME" && outroScreen->pageAlpha == 1 &&
+    return control->where == screen_id::kEndOfGame && outroScreen->pageAlpha == 1 &&
            outroScreen->alpha == 1 && outroScreen->fade == 0 && outroScreen->dFade == 0;
 }
 TProfile& profile() {
@@ -246,7 +247,7 @@ private:
     /// Plays the level of the campaign from the title screen.
     void openBoard(int tryb, int stage, int level) {
         toTitle();
-        arrange(tryb, stage, level, "MAIN-GAME");
+        arrange(tryb, stage, level, screen_id::kMainGame);
         resume(tryb);
         waitFor(playing,
                 "the board of stage " + std::to_string(stage) + " level " + std::to_string(level));
@@ -297,7 +298,7 @@ private:
 
     void mapAndStage() {
         const int first = picross_.front().id;
-        arrange(kTrybPicross, first, 1, "MAP-SCREEN");
+        arrange(kTrybPicross, first, 1, screen_id::kMapScreen);
         resume(kTrybPicross, true);
         waitFor(mapShown, "the map");
         const StageFile& stage = picross_.front();
@@ -512,7 +513,7 @@ private:
             const auto to =
                 paints.begin() + static_cast<long>(std::min((n + 1) * perBoard, paints.size()));
             toTitle();
-            arrange(kTrybFill, fill_.back().id, 1, "MAIN-GAME");
+            arrange(kTrybFill, fill_.back().id, 1, screen_id::kMainGame);
             const std::string path = rig::MakeTempDir() + "/every-paint.lvl";
             rig::WriteFile(path, everyPaintLevel({from, to}));
             profile().levelFill = LoadLevel(path, 1);
@@ -566,7 +567,7 @@ private:
     void lastLevelToTheCredits() {
         const StageFile& last = picross_.back();
         toTitle();
-        arrange(kTrybPicross, last.id, static_cast<int>(last.levels.size()), "MAP-SCREEN");
+        arrange(kTrybPicross, last.id, static_cast<int>(last.levels.size()), screen_id::kMapScreen);
         resume(kTrybPicross);
         waitFor(mapShown, "the map of the last stage");
         waitFor([&] { return levelManager->getStageById(last.id, kTrybPicross)->unlockPer == 1; },
@@ -597,7 +598,8 @@ private:
             tapHere();
             if (lastPage) break;
         }
-        waitFor([] { return control->where == "END-OF-GAME" && shown(*credits); }, "the credits");
+        waitFor([] { return control->where == screen_id::kEndOfGame && shown(*credits); },
+                "the credits");
         shoot("credits", 60 * 3);
         key(plat::key::Space);
         toTitle();
