@@ -1,8 +1,9 @@
 # The two fonts come from Debian packages and are embedded at build time:
 #   font.ttf  - Comfortaa Bold (fonts-comfortaa, SIL Open Font License 1.1): the text font
-#   font2.ttf - Open Sans Bold (fonts-open-sans, Apache License 2.0): clear lining digits
+#   font2.ttf - Open Sans Condensed Bold (fonts-open-sans, Apache License 2.0): clear lining
+#               digits, narrow enough that a two-digit clue fits its cell
 find_file(TEXT_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED NO_DEFAULT_PATH)
-find_file(DIGIT_FONT OpenSans-Bold.ttf PATHS /usr/share/fonts/truetype/open-sans REQUIRED NO_DEFAULT_PATH)
+find_file(DIGIT_FONT OpenSans-CondBold.ttf PATHS /usr/share/fonts/truetype/open-sans REQUIRED NO_DEFAULT_PATH)
 
 set(FONT_SOURCES)
 foreach(pair "${TEXT_FONT};font_ttf" "${DIGIT_FONT};font2_ttf")

@@ -160,21 +160,24 @@ def star4(cx, cy, r, attrs):
 
 # --- the cover -------------------------------------------------------------------------
 
-COVER_FACE = ("#5b6b73", "#44525a")       # slate, lighter at the top
+COVER_FACE = ("#58615f", "#434b49")       # slate, lighter at the top
+COVER_WELL = ("#2e3433", "#242928")       # the dark well inside the gilt line
 
 
 def cover(P):
-    """The lid over an undecided cell: a matte slate tile, raised, with a gilt hairline.
-    Matte and bordered where the tesserae are glossy, so no colour of a picture is taken
-    for a cell still to be decided."""
+    """The lid over an undecided cell: a matte slate tile, raised, with a gilt hairline
+    around a dark well. Matte, bordered and darker in the middle where the tesserae are
+    glossy and even, so no colour of a picture is taken for a cell still to be decided; and
+    a Fill clue drawn faint still stands out on the dark well."""
     m, r, b = geometry(P)
     b = P * 0.08
     face = (m + b, m + b, P - 2 * (m + b), P - 2 * (m + b))
     line_in = P * 0.055
     gl = (face[0] + line_in, face[1] + line_in, face[2] - 2 * line_in, face[3] - 2 * line_in)
     defs = (
-        lin("bv", 0, 0, 1, 1, (0, "#9aa9ad"), (0.42, "#5d6c74"), (1, "#1f2a31")) +
+        lin("bv", 0, 0, 1, 1, (0, "#98a29e"), (0.42, "#59625f"), (1, "#1e2524")) +
         lin("fc", 0, 0, 0, 1, (0, COVER_FACE[0]), (1, COVER_FACE[1])) +
+        lin("wl", 0, 0, 0, 1, (0, COVER_WELL[0]), (1, COVER_WELL[1])) +
         rad("vg", 0.5, 0.5, 0.75, (0.55, "#000000", 0), (1, "#000000", 0.28)) +
         f'<clipPath id="cf">{rrect(*face, r * 0.5)}</clipPath>' +
         noise_filter("mt", P, 9, 7, 0.7) +
@@ -186,6 +189,7 @@ def cover(P):
         rrect(m, m, P - 2 * m, P - 2 * m, r, 'fill="url(#bv)"') +
         rrect(*face, r * 0.5, 'fill="url(#fc)"') +
         '<g clip-path="url(#cf)">' +
+        rrect(*gl, r * 0.3, 'fill="url(#wl)"') +
         f'<rect width="{P}" height="{P}" filter="url(#mt2)" opacity="0.22"/>' +
         f'<rect width="{P}" height="{P}" filter="url(#mt)" opacity="0.22"/>' +
         rrect(*face, r * 0.5, 'fill="url(#vg)"') +
@@ -202,12 +206,15 @@ def cover(P):
 # --- the Fill X mark -------------------------------------------------------------------
 
 def x_mark(P):
-    """An ivory X with a dark rim: "not this colour here". Drawn over the cover, and over a
-    paint on the X marker's palette button."""
-    a, z = P * 0.30, P * 0.70
-    w = P * 0.11
+    """An ivory X with a dark rim: "not this colour here". Only its four arms are drawn,
+    from the corners inward, so that a clue digit under the mark stays in sight. Drawn over
+    the cover, and over a paint on the X marker's palette button."""
+    a, z = P * 0.12, P * 0.88
+    g = P * 0.255                            # where the arms stop, from the corners
+    w = P * 0.095
     rim = P * 0.035
-    d = f"M{f(a)},{f(a)} L{f(z)},{f(z)} M{f(z)},{f(a)} L{f(a)},{f(z)}"
+    d = (f"M{f(a)},{f(a)} L{f(g)},{f(g)} M{f(z)},{f(z)} L{f(P - g)},{f(P - g)} "
+         f"M{f(z)},{f(a)} L{f(P - g)},{f(g)} M{f(a)},{f(z)} L{f(g)},{f(P - g)}")
     defs = lin("xf", 0, 0, 0, 1, (0, "#fffaf0"), (1, "#d9ccb0")) + blur("sd", P * 0.02)
     body = (
         f'<path d="{d}" stroke="#000000" stroke-opacity="0.45" stroke-width="{f(w + 2 * rim)}" '
@@ -224,29 +231,22 @@ DIGIT_T = {1: 45, 2: 32, 3: 24, 4: 20}     # image size of class k; class 0 uses
 
 
 def digit(d, t, black):
-    """A clue digit in Open Sans Bold, t pixels square. The light set is white with a black
-    outline and shadow, so that the game's tint colours the body and the outline stays to
-    read on the cover and on any paint. The black set is black with a light rim."""
-    fs = t * 0.93
-    base = t / 2 + 0.714 * fs / 2            # digit height in Open Sans is 0.714 em
-    ow = max(1.35, t * 0.068)                # outline width outside the glyph
-    txt = (f'font-family="Open Sans" font-weight="bold" font-size="{f(fs)}" '
-           f'text-anchor="middle" x="{f(t / 2)}" y="{f(base)}"')
-    if black:
-        defs = ""
-        body = (f'<text {txt} fill="none" stroke="#fff7e6" stroke-opacity="0.85" '
-                f'stroke-width="{f(ow * 1.5)}" stroke-linejoin="round">{d}</text>'
-                f'<text {txt} fill="#15110d">{d}</text>')
-    else:
-        defs = lin("dg", 0, 0, 0, 1, (0, "#ffffff"), (0.55, "#ffffff"), (1, "#d4d4d4"))
-        sh = max(1.0, t * 0.04)
-        body = (f'<text {txt} transform="translate(0,{f(sh)})" fill="#000" fill-opacity="0.5" '
-                f'stroke="#000" stroke-opacity="0.5" stroke-width="{f(ow * 2)}" '
-                f'stroke-linejoin="round">{d}</text>'
-                f'<text {txt} fill="none" stroke="#000" stroke-width="{f(ow * 2)}" '
-                f'stroke-linejoin="round">{d}</text>'
-                f'<text {txt} fill="url(#dg)">{d}</text>')
-    return svg(t, t, body, defs)
+    """A clue digit in Open Sans Condensed Bold, t pixels square: narrow, so it can stand
+    tall in its cell. The light set is a thick white body in a thin black rim: the game's
+    tint colours the body, and the rim keeps a digit drawn at full strength apart from a
+    light paint. A clue of a paint that is not picked is drawn faint; then what reads is
+    the light body against the cover's dark well, and the rim, kept thin, leaves the
+    counters of 6, 8 and 9 open on a light paint. The black set is black in a light rim."""
+    fs = t * 1.06
+    base = t / 2 + 0.72 * fs / 2             # lining digits stand 0.72 em tall
+    ow = max(1.2, t * 0.06)                  # rim width outside the glyph
+    bold = t * 0.06                          # the body thickened by a stroke of its own
+    txt = (f'font-family="Open Sans Condensed" font-weight="bold" font-size="{f(fs)}" '
+           f'text-anchor="middle" x="{f(t / 2)}" y="{f(base)}" stroke-linejoin="round"')
+    ink, rim = ("#15110d", "#fff7e6") if black else ("#ffffff", "#000000")
+    body = (f'<text {txt} fill="{rim}" stroke="{rim}" stroke-width="{f(bold + ow * 2)}">{d}</text>'
+            f'<text {txt} fill="{ink}" stroke="{ink}" stroke-width="{f(bold)}">{d}</text>')
+    return svg(t, t, body)
 
 
 DOT_D = [9, 9, 7, 6, 5]                    # done-dot diameter per class, pixels
