@@ -9,6 +9,7 @@
 #include "effects/particles.h"
 #include "frame/mouse.h"
 #include "frame/timing.h"
+#include "game/board_lines.h"
 #include "game/hints.h"
 #include "game/main_game.h"
 #include "game/neighbours.h"
@@ -100,12 +101,7 @@ void TMainGame::_drawMyFrame(int x, int y, float w, float h) {
 }
 
 void TMainGame::drawAddFrames() const {
-    for (const TAddFrame& line : level->additionalFrames) {
-        plat::SetColor(0, 0, 0);
-        plat::SetAlpha(level->emptyA * line.a);
-        plat::SetBlend(plat::Blend::Alpha);
-        plat::DrawRect(line.x, line.y, line.w, line.h);
-    }
+    drawBoardLines(level->additionalFrames, level->emptyA);
 }
 
 void TMainGame::_drawLevelFrame2() {
