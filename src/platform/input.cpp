@@ -7,7 +7,9 @@ namespace plat::detail {
 
 namespace {
 constexpr long kKeyHitLifetimeFrames = 2;
-constexpr std::size_t kMaxQueuedChars = 64;
+/// Readers take one character a frame and screens that type nothing never read them, so
+/// the queue is bounded; far more than a paste into any of the game's fields.
+constexpr std::size_t kMaxQueuedChars = 4096;
 
 bool validKey(int code) {
     return code >= 0 && code < key::kCount;
@@ -28,15 +30,21 @@ void InputState::keyDown(int code) {
     if (!k.down) {
         if (k.hits == 0) k.hitFrame = frames;
         ++k.hits;
+        k.suppressed = false;
     }
     k.down = true;
 }
 
 void InputState::keyUp(int code) {
-    if (validKey(code)) keys[code].down = false;
+    if (!validKey(code)) return;
+    keys[code].down = false;
+    keys[code].suppressed = false;
 }
 
 void InputState::typed(int codepoint) {
+    // The window system still sends the letter of a Cmd chord (Cmd+F); on the Mac it types
+    // nothing, and here neither. The held state counts even when a flush hides it.
+    if (keys[key::LeftSystem].down || keys[key::RightSystem].down) return;
     if (chars.size() < kMaxQueuedChars) chars.push_back(codepoint);
 }
 
@@ -94,7 +102,9 @@ namespace plat {
 using detail::inputState;
 
 bool KeyDown(int code) {
-    return code >= 0 && code < key::kCount && inputState().keys[code].down;
+    if (code < 0 || code >= key::kCount) return false;
+    const auto& k = inputState().keys[code];
+    return k.down && !k.suppressed;
 }
 
 int KeyHit(int code) {
@@ -114,7 +124,10 @@ int GetChar() {
 }
 
 void FlushKeys() {
-    for (auto& k : inputState().keys) k.hits = 0;
+    for (auto& k : inputState().keys) {
+        k.hits = 0;
+        if (k.down) k.suppressed = true;
+    }
     inputState().chars.clear();
 }
 

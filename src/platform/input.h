@@ -39,9 +39,11 @@ bool KeyDown(int code);
 /// nothing asks for within two presented frames is dropped.
 int KeyHit(int code);
 /// The next typed character (a Unicode code point), or 0 when none is waiting. Enter,
-/// Backspace, Tab and Esc arrive as 13, 8, 9 and 27.
+/// Backspace, Tab and Esc arrive as 13, 8, 9 and 27. A chord with a system key (Cmd)
+/// types nothing.
 int GetChar();
-/// Forgets pending key presses and typed characters.
+/// Forgets pending key presses and typed characters; a key still held reads as up until it
+/// is pressed again.
 void FlushKeys();
 
 bool MouseDown(int button);

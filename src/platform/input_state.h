@@ -27,6 +27,7 @@ public:
 
     struct Key {
         bool down = false;
+        bool suppressed = false;  ///< flushed while held: up until pressed again
         int hits = 0;
         long hitFrame = 0;  ///< presented-frame count when the oldest pending hit came
     };

@@ -1,0 +1,96 @@
+// The keyboard and mouse as the screens read them: what a flush forgets, how many typed
+// characters wait for the next frame and what a Cmd chord types.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/gfx.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/system.h"
+
+namespace {
+
+namespace headless = plat::headless;
+
+class Input : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(plat::OpenDisplay(1024, 768, false));
+        plat::SetVirtualResolution(1024, 768);
+        plat::PollSystem();
+        plat::FlushKeys();
+        while (plat::GetChar() != 0) {
+        }
+    }
+    void TearDown() override {
+        for (const int code : {int('A'), int('F'), plat::key::LeftSystem, plat::key::RightSystem}) {
+            headless::HoldKey(code, false);
+        }
+        headless::SetButton(plat::kLeftButton, false);
+        plat::PollSystem();
+        plat::FlushKeys();
+    }
+};
+
+// The newsletter panel flushes the keyboard as it opens: a key held from before must not
+// read as held on the panel, nor count again until it is pressed anew.
+TEST_F(Input, AFlushForgetsHeldKeysUntilTheyArePressedAgain) {
+    headless::HoldKey('A', true);
+    headless::TypeChar('a');
+    plat::PollSystem();
+    ASSERT_TRUE(plat::KeyDown('A'));
+
+    plat::FlushKeys();
+    EXPECT_FALSE(plat::KeyDown('A'));
+    EXPECT_EQ(plat::KeyHit('A'), 0);
+    EXPECT_EQ(plat::GetChar(), 0);
+    plat::PollSystem();
+    EXPECT_FALSE(plat::KeyDown('A')) << "still held, but not pressed again";
+
+    headless::HoldKey('A', false);
+    plat::PollSystem();
+    headless::HoldKey('A', true);
+    plat::PollSystem();
+    EXPECT_TRUE(plat::KeyDown('A'));
+    EXPECT_EQ(plat::KeyHit('A'), 1);
+}
+
+// A paste, or a fast typist on a slow frame, delivers many characters at once; the panel
+// takes one a frame, so every one of them has to wait its turn.
+TEST_F(Input, EveryCharacterTypedBetweenTwoFramesWaitsItsTurn) {
+    std::string typed;
+    for (int i = 0; i < 500; ++i) typed += static_cast<char>('a' + i % 26);
+    for (const char c : typed) headless::TypeChar(c);
+    plat::PollSystem();
+    std::string read;
+    while (const int c = plat::GetChar()) read += static_cast<char>(c);
+    EXPECT_EQ(read, typed);
+}
+
+// Cmd+F switches the display; it must not also type an "f" into the panel's field.
+TEST_F(Input, ACmdChordTypesNothing) {
+    for (const int cmd : {plat::key::LeftSystem, plat::key::RightSystem}) {
+        headless::HoldKey(cmd, true);
+        headless::PressKey('F');
+        headless::TypeChar('f');
+        plat::PollSystem();
+        EXPECT_EQ(plat::KeyHit('F'), 1) << cmd;
+        EXPECT_EQ(plat::GetChar(), 0) << cmd;
+
+        // A flush while Cmd is held does not let the chord type either.
+        plat::FlushKeys();
+        headless::TypeChar('f');
+        plat::PollSystem();
+        EXPECT_EQ(plat::GetChar(), 0) << cmd;
+
+        headless::HoldKey(cmd, false);
+        plat::PollSystem();
+        headless::TypeChar('f');
+        plat::PollSystem();
+        EXPECT_EQ(plat::GetChar(), 'f') << cmd;
+    }
+}
+
+}  // namespace
