@@ -83,6 +83,8 @@ constexpr long kBoardLimit = 60 * 60;  // a played board to settle
 /// Frames a screen is given after it counts as shown, for the last fades and glows.
 constexpr long kSettle = 45;
 
+/// The middle of the profile screen's second name row.
+constexpr float kSecondNameY = 304;
 /// Player names for the profile screen; the default player is the first.
 const char* const kNames[] = {"Ada", "Bartok", "Celine", "Dmitri", "Esme", "Farid", "Gwen"};
 
@@ -287,7 +289,10 @@ private:
             typeChar(plat::key::Enter);
             waitFor([] { return gone(*profileName); }, "the name dialog to close");
             waitFor(profilesShown, "the profile screen after a new name");
-            if (profileManager->profiles.size() == 3) shoot("profiles-3");
+            if (profileManager->profiles.size() == 3) {
+                point(kScreenCentreX, kSecondNameY);
+                shoot("profiles-3-second-hovered");
+            }
         }
         shoot("profiles-8");
         closeWith(*profileManager, "ok");
