@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/curve.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "puzzle/fill_cell.h"
@@ -10,10 +11,6 @@
 TEffectList<TFlyingTile> flyingTiles;
 
 namespace {
-
-float bezier(float from, float control, float to, float t) {
-    return from + 2 * t * (control - from) + t * t * (to - 2 * control + from);
-}
 
 float tween(float from, float to, float t) {
     return from + (to - from) * t;

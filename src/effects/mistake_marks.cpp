@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "effects/curve.h"
 #include "effects/particle_effects.h"
 #include "frame/folders.h"
 #include "frame/screen.h"
@@ -34,10 +35,6 @@ constexpr int kTrailEveryMs = 5;
 /// sin(90 degrees x t): the ease of both phases.
 float ease(float t) {
     return std::sin(t * std::numbers::pi_v<float> / 2);
-}
-
-float bezier(float from, float control, float to, float t) {
-    return from + 2 * t * (control - from) + t * t * (to - 2 * control + from);
 }
 
 }  // namespace

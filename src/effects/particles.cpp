@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "datafiles/rcm.h"
+#include "effects/curve.h"
 #include "frame/folders.h"
 #include "gui/look.h"
 #include "platform/clock.h"
@@ -16,11 +17,6 @@ namespace {
 
 TParticleList& listOrDefault(TParticleList* list) {
     return list ? *list : particlesList;
-}
-
-/// The quadratic Bezier curve from `from` to `to` through `control`, at t.
-float bezier(float from, float control, float to, float t) {
-    return from + 2 * t * (control - from) + t * t * (to - 2 * control + from);
 }
 
 }  // namespace

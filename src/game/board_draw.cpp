@@ -4,6 +4,7 @@
 // hovered row and column and the clue numbers. The dialogs over the game draw it through
 // these routines too, outside the screen's own loop.
 
+#include "effects/curve.h"
 #include "effects/flying_tiles.h"
 #include "effects/mistake_marks.h"
 #include "effects/particles.h"
@@ -234,9 +235,10 @@ void TMainGame::_drawKestravaOvers() {
     const bool left = mouse->leftHolded != 0, right = mouse->rightHolded != 0;
     if (left == right) return;  // both held, or neither
     // Dark where the held button breaks with the current tool, light where it uncovers.
-    _color = !((actionType == 1 && left) || (actionType == 0 && right));
+    const bool uncovers =
+        !((actionType == kTickTool && left) || (actionType == kHandTool && right));
     int n = 0;
-    for (const TATile* cell : overTiles) cell->drawAsOver(++n, _color);
+    for (const TATile* cell : overTiles) cell->drawAsOver(++n, uncovers);
 }
 
 void TMainGame::_drawKestravaOvers2() const {
@@ -289,8 +291,8 @@ void TMainGame::_drawSpecArrow(float x1, float y1, float x2, float y2, float cx,
     float px = x1, py = y1;
     for (int k = 0; k <= kArrowPieces; ++k) {
         const float t = static_cast<float>(k) / kArrowPieces;
-        const float x = x1 + 2 * t * (cx - x1) + t * t * (x2 - 2 * cx + x1);
-        const float y = y1 + 2 * t * (cy - y1) + t * t * (y2 - 2 * cy + y1);
+        const float x = bezier(x1, cx, x2, t);
+        const float y = bezier(y1, cy, y2, t);
         plat::DrawLine(px, py, x, y);
         px = x;
         py = y;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kPomButtonX = 850, kPomButtonY = 510;
 constexpr float kPomFadeStep = 0.05f;  // 20 frames for a full fade
 
 }  // namespace
@@ -41,7 +40,7 @@ void TMainGame::pickColor2(TColor* colour) {
 
 bool TMainGame::pointerOnPomButton() const {
     if (dButA == 0 || profileTryb() == kTrybPicross) return false;
-    return mouse->inRect(kPomButtonX, kPomButtonY, ImgWidth(pomButton[0]),
+    return mouse->inRect(kPomButtonSpot.x, kPomButtonSpot.y, ImgWidth(pomButton[0]),
                          ImgHeight(pomButton[0])) != 0;
 }
 

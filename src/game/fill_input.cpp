@@ -1,8 +1,8 @@
 // Fill play: the board and the palette. The left button paints with the picked colour, or
 // with the X marker picked places and removes X marks of the colour in use before it; the
 // right button turns X marks of the picked colour over. A press on a cell fixes what the
-// stroke does (put on or take away), and each cell is worked at most once per stroke. The
-// board's pass also counts the colours and decides the win: every clue met and every
+// stroke does (put on or take away), and each cell is worked at most once per stroke. Each
+// frame also asks the level how far the board is from its win: every clue met and every
 // colour painted on as many cells as the solution gives it.
 
 #include <algorithm>
@@ -13,9 +13,7 @@
 
 namespace {
 
-// The palette: three entries a row, 52 units apart, each with a 56 x 56 hit box.
-constexpr int kPaletteColumns = 3;
-constexpr float kPaletteStep = 52;
+// Each palette entry has a 56 x 56 hit box round its centre.
 constexpr float kPaletteHalfBox = 28;
 
 bool holdsX(const TTile& cell, const TColor* colour) {
@@ -27,25 +25,22 @@ bool holdsX(const TTile& cell, const TColor* colour) {
 void TMainGame::_updateTilesOver() {
     overTile = nullptr;
     oRow = oCol = -1;
-    isWin = true;
-    colorsTiles.clear();
-    colorsDone.clear();
     const bool anyHeld = mouse->leftHolded || mouse->rightHolded;
     for (int r = 0; r < level->rows; ++r) {
         for (int c = 0; c < level->cols; ++c) {
             TTile& cell = *level->tile[r][c];
-            if (cell.color) ++colorsTiles[cell.color->id];
-            if (cell.putColor) ++colorsDone[cell.putColor->id];
             if (!anyHeld) cell.holded = false;  // the stroke is over
             if (cell.update()) {                // on a shared edge the cell visited last wins
                 overTile = &cell;
                 oRow = r;
                 oCol = c;
             }
-            if (!cell.isDone()) isWin = false;
         }
     }
-    koloryOk = colorsTiles == colorsDone;
+    // Taken before this frame's strokes: a winning stroke wins in the next frame.
+    const TLevel::FillProgress progress = level->fillProgress();
+    isWin = progress.cluesMet;
+    koloryOk = progress.coloursBalanced;
 
     // An armed hint acts on the hovered cell instead (the hint buttons' step).
     if (dovodActionType) return;
@@ -97,8 +92,6 @@ void TMainGame::_updateTilesOver() {
         }
     }
 
-    // The counts are those from before this frame's strokes: a winning stroke wins in the
-    // next frame.
     dButA = 0;
     if (isWin && koloryOk) {
         WIN();
@@ -115,15 +108,12 @@ void TMainGame::_updateColorsOver() {
     int k = 0;
     for (TColor* colour : level->availableColors) {
         if (!colour) continue;  // takes no place
-        const int column = k % kPaletteColumns, row = k / kPaletteColumns;
-        const float cx = colSX + kPaletteStep * column;
-        const float cy = colSY + kPaletteStep * row;
+        const PanelPoint centre = paletteCentre(k++);
         // Neighbouring boxes overlap by 4 units; there the later entry wins.
-        if (mouse->inRect(cx - kPaletteHalfBox, cy - kPaletteHalfBox, 2 * kPaletteHalfBox,
-                          2 * kPaletteHalfBox)) {
+        if (mouse->inRect(centre.x - kPaletteHalfBox, centre.y - kPaletteHalfBox,
+                          2 * kPaletteHalfBox, 2 * kPaletteHalfBox)) {
             overColor = colour;
         }
-        ++k;
     }
     if (overColor && mouse->leftPressed) pickColor2(overColor);
 }

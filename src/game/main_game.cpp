@@ -5,7 +5,6 @@
 #include "game/main_game.h"
 
 #include "datafiles/txt_file.h"
-#include "datafiles/wrap_text.h"
 #include "effects/flying_tiles.h"
 #include "effects/mistake_marks.h"
 #include "effects/particles.h"
@@ -31,7 +30,6 @@ namespace {
 constexpr float kArtScale = 0.5f;  // art is stored at twice its size on screen
 constexpr int kSecondMs = 1000;
 constexpr float kFrameFadeStep = 0.05f;  // the Fill board frame, per frame unit
-constexpr float kFurnitureStep = 0.02f;  // frameA toward dFrameA
 constexpr float kDeveloperZoomStep = 0.01f;
 constexpr float kDeveloperMoveStep = 3;
 constexpr int kTenRows = 10;  // boards of ten rows draw their cells one unit further left
@@ -45,9 +43,8 @@ constexpr int kMistakesFontSize = 26;
 constexpr int kHelpFontSize = 26;
 constexpr int kHintFontSize = 40;
 
-// The help text above the wrong-cells button is laid out as it will be drawn and centred
-// on this line.
-constexpr int kHelpX = 100, kHelpWidth = 700, kHelpSpacing = 1, kHelpCentreY = 718;
+// The help text above the wrong-cells button is centred on this line.
+constexpr int kHelpCentreY = 718;
 
 /// The nine board-frame pieces, row by row, with the point of each that the frame's
 /// corners and edges are drawn at.
@@ -178,8 +175,7 @@ void TMainGame::_setupTexts() {
     const float keptAlpha = plat::GetAlpha();
     plat::SetAlpha(0);
     plat::SetImageFont(hintFont2);
-    const int h =
-        drawSpecText(txtSpecHint, kHelpX, 0, kHelpWidth, "CENTER", 0, nullptr, kHelpSpacing);
+    const int h = layOutHelpText(0);
     plat::SetAlpha(keptAlpha);
     startPomHintY = kHelpCentreY - h / 2;
 }
@@ -231,7 +227,6 @@ void TMainGame::prepare() {
     plat::FlushKeys();
     plat::FlushMouse();
     _prepareSelf();
-    _prepareFrame();
     _prepareLevelNumbers();
     if (globalSnd) globalSnd->playLevelMusic();
     if (profileManager) profileManager->saveProfiles();
@@ -263,11 +258,6 @@ void TMainGame::_prepareSelf() {
     if (profile) profile->SetActScreen(screen_id::kMainGame);
     lastShowTile = nullptr;
     oldTool = profile ? static_cast<float>(profile->tool) : 0;
-}
-
-void TMainGame::_prepareFrame() {
-    frameA = 0;
-    dFrameA = 0;
 }
 
 void TMainGame::_prepareLevelNumbers() {
@@ -324,7 +314,6 @@ void TMainGame::update() {
     _updateFlyingHints();
     _updateFlyingAddHint();
     _updateGui();
-    _updateFrame();
     _updatePomButton();
     _updateFade();
     if (game::tutorialStepHook) game::tutorialStepHook(*this, profileTryb());
@@ -334,10 +323,6 @@ void TMainGame::update() {
 void TMainGame::_updateFrameAlpha() {
     level->NormalFrameAlpha =
         approach(level->NormalFrameAlpha, level->dNormalFrameAlpha, kFrameFadeStep * delta);
-}
-
-void TMainGame::_updateFrame() {
-    frameA = approach(frameA, dFrameA, kFurnitureStep * delta);
 }
 
 void TMainGame::_updateState() {
@@ -364,7 +349,6 @@ void TMainGame::_update_BEGIN() {
     // The Fill cells fly in first; a lost level's falling cells hold the start up too.
     if (!flyingTiles.empty()) return;
     state = PlayState::Play;
-    dFrameA = 1;
     level->dNormalFrameAlpha = 1;
 }
 
@@ -394,7 +378,7 @@ void TMainGame::_updateTime() {
 }
 
 bool TMainGame::levelFinished() const {
-    return state == PlayState::Win || state == PlayState::PicrossWinWait;
+    return state == PlayState::Win;
 }
 
 // ---- GUI buttons, pause menu, developer keys -------------------------------------------
@@ -435,6 +419,7 @@ void TMainGame::CONTROL_KEYBOARD() {
         level->COUNT_Dims();
         level->COUNT_Position();
     };
+    // The arrows move the pair that a file without a position of its own is saved with.
     const auto move = [this](float& coordinate, float step) {
         coordinate += step;
         level->COUNT_Position();

@@ -10,7 +10,6 @@
 // flying_hints.cpp, fill_intro.cpp and fill_aids.cpp.
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +27,14 @@
 class TColor;
 class THint;
 
-/// What the game screen is doing with its level.
-enum class PlayState { Begin = 0, Play = 1, Win = 2, Finished = 3, PicrossWinWait = 4, Lose = 5 };
+/// What the game screen is doing with its level: the opening, play, the win zoom, done
+/// (the screen's loop ends), and the Picross loss with its dialog.
+enum class PlayState { Begin, Play, Win, Finished, Lose };
+
+/// The Picross tools, as the profile stores them in `tool`: with the hand the left button
+/// uncovers, with the tick it breaks.
+constexpr int kHandTool = 0;
+constexpr int kTickTool = 1;
 
 class TMainGame : public TEkran {
 public:
@@ -111,7 +116,7 @@ public:
     /// True while a Fill hint is armed and waits for a click on a cell ("dovod" names the
     /// Fill puzzles).
     bool dovodActionType = false;
-    int actionType = 0;  ///< the Picross tool in force: 0 hand, 1 tick
+    int actionType = kHandTool;  ///< the Picross tool in force
     /// How the hovered Picross cell is lit: light (uncover) or dark (break).
     bool overClick = true;
     std::vector<TATile*> overTiles;  ///< the Picross drag line, anchor first
@@ -119,16 +124,13 @@ public:
     enum class DragButton { None = 0, Left = 1, Right = 2 };
     TATile* holdedTile = nullptr;
     DragButton holdedType = DragButton::None;
-    bool _color = true;  ///< the drag line uncovers (true) or breaks, as drawn
-    int overTool = -1;   ///< the tool button under the pointer: -1 none, 0 hand, 1 tick
-    float oldTool = 0;   ///< the tool frame's place: 0 at the hand, 1 at the tick
+    int overTool = -1;  ///< the tool button under the pointer: -1 none, or the tool
+    float oldTool = 0;  ///< the tool frame's place: 0 at the hand, 1 at the tick
 
     // Fill input.
     bool isWin = false;     ///< every clue met as the frame began
     bool koloryOk = false;  ///< every colour painted as often as the solution has it ("kolory")
-    std::map<int, int> colorsTiles;  ///< colour id -> cells whose solution has it
-    std::map<int, int> colorsDone;   ///< colour id -> cells painted in it
-    int action = 0;                  ///< fixed by the last press on a cell: 1 put on, 0 take away
+    int action = 0;         ///< fixed by the last press on a cell: 1 put on, 0 take away
     bool lastMouseLeftHolded = false;
     bool lastMouseRightHolded = false;
 
@@ -141,13 +143,12 @@ public:
     TTile* lastShowTile = nullptr;      ///< the clue cell that "show" pointed out last
 
     // Win and loss.
-    int winTime = 0;                ///< clock time before which the summary or lose dialog waits
-    float wP = 0;                   ///< win zoom progress, 0 to 1
-    float dLS = 0;                  ///< board scale at the end of the zoom
-    float dLSS = 0;                 ///< board scale when the zoom began
-    float dlx = 0, dly = 0;         ///< the level's x and y at the end of the zoom
-    float dlsx = 0, dlsy = 0;       ///< and when it began
-    float frameA = 0, dFrameA = 0;  ///< an eased value for the panel furniture; nothing draws it
+    int winTime = 0;           ///< clock time before which the summary or lose dialog waits
+    float wP = 0;              ///< win zoom progress, 0 to 1
+    float dLS = 0;             ///< board scale at the end of the zoom
+    float dLSS = 0;            ///< board scale when the zoom began
+    float dlx = 0, dly = 0;    ///< the level's x and y at the end of the zoom
+    float dlsx = 0, dlsy = 0;  ///< and when it began
     int secondTime = 0;  ///< clock time of the level clock's next tick; kept from level to level
 
     // ---- Resources ----
@@ -175,6 +176,21 @@ public:
     int toolsW = 80;
     int colSX = 886, colSY = 280;  ///< the first palette entry's centre
 
+    /// A point of the side panel.
+    struct PanelPoint {
+        float x, y;
+    };
+    /// The centre of the k-th colour of the palette, counted from 0: three a row, 52 units
+    /// apart each way. An entry that is no colour takes no place.
+    PanelPoint paletteCentre(int k) const {
+        constexpr int kColumns = 3;
+        constexpr float kStep = 52;
+        return {colSX + kStep * static_cast<float>(k % kColumns),
+                colSY + kStep * static_cast<float>(k / kColumns)};
+    }
+    /// The wrong-cells button's top-left corner; its picture gives its size.
+    static constexpr PanelPoint kPomButtonSpot{850, 510};
+
     // What the board and frame drawing computed, read by the next frame's input.
     float lFrameX = 0, lFrameY = 0, lFrameW = 0, lFrameH = 0;  ///< the board frame
     float scx = 0, scy = 0;        ///< stretch of the frame's edge pieces
@@ -191,7 +207,6 @@ private:
     // Opening a level.
     void prepare();
     void _prepareSelf();
-    void _prepareFrame();
     void _prepareLevelNumbers();
     void _prepareBegin();
     /// The Fill opening: the cells fly in, one of five ways at random.
@@ -205,7 +220,6 @@ private:
     void _updateState();
     void _update_BEGIN();
     void _update_NORMAL();
-    void _updateFrame();
     void _updateTime();
     void CONTROL_KEYBOARD();
     void CONTROL_GUI();
@@ -275,6 +289,10 @@ private:
     void _drawTools() const;
     void _drawPomBut() const;
     void _drawPomHint() const;
+    /// Lays the wrong-cells help text out from the line `top`, centred in its column, in
+    /// the current font and alpha; returns the block's height. The set-up measures with it
+    /// what the drawing then draws.
+    int layOutHelpText(int top) const;
     void _drawColors() const;
     void _drawHints() const;
     void _drawHintInfo() const;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kLineStaggerMs = 75;  // between the decisions of a released line
 constexpr float kToolSlideStep = 0.05f;
-constexpr int kHand = 0;
-constexpr int kTick = 1;
 
 }  // namespace
 
@@ -26,7 +24,7 @@ void TMainGame::_updateTilesOverKestrava() {
     const bool held = mouse->leftHolded || mouse->rightHolded;
     // Between the cells inside the board the cell hovered last stays hovered.
     if (!held && !mouse->inRect(lFrameX, lFrameY, lFrameW, lFrameH)) aOverTile = nullptr;
-    overClick = actionType != kTick;
+    overClick = actionType != kTickTool;
 
     bool allDecided = true;
     for (auto& row : level->atiles) {
@@ -37,7 +35,7 @@ void TMainGame::_updateTilesOverKestrava() {
     }
     if (allDecided) WIN();
 
-    if (actionType == kHand || actionType == kTick) _updateKestravaTilePlay();
+    if (actionType == kHandTool || actionType == kTickTool) _updateKestravaTilePlay();
 }
 
 void TMainGame::_updateKestravaTilePlay() {
@@ -47,7 +45,7 @@ void TMainGame::_updateKestravaTilePlay() {
         // A press that a mouse flush ended (a cancel, a tutorial tip) decides nothing.
         const bool released = plat::MouseFlushes() == heldFlushes_;
         if (!overTiles.empty() && released) {
-            const bool uncover = (holdedType == DragButton::Left) == (actionType == kHand);
+            const bool uncover = (holdedType == DragButton::Left) == (actionType == kHandTool);
             if (uncover) {
                 ShowTilesKestrava(overTiles);
             } else {
@@ -98,10 +96,10 @@ void TMainGame::_updateKestravaStandardAction() {
     // A press and release that both fell between two frames.
     if (!aOverTile) return;
     const bool left = mouse->leftPressed != 0, right = mouse->rightPressed != 0;
-    if (actionType == kHand) {
+    if (actionType == kHandTool) {
         if (left) ShowTileKestrava(aOverTile, 0);
         if (right) BrakeTileKestrava(aOverTile, 0);
-    } else if (actionType == kTick) {
+    } else if (actionType == kTickTool) {
         if (left) BrakeTileKestrava(aOverTile, 0);
         if (right) ShowTileKestrava(aOverTile, 0);
     }
@@ -172,8 +170,8 @@ void TMainGame::_updateTools() {
     if (!profile) return;
     oldTool = approach(oldTool, static_cast<float>(profile->tool), kToolSlideStep * delta);
     overTool = -1;
-    if (mouse->inRect(toolsX, toolsY, toolsW, toolsW)) overTool = kHand;
-    if (mouse->inRect(toolsX + toolsW, toolsY, toolsW, toolsW)) overTool = kTick;
+    if (mouse->inRect(toolsX, toolsY, toolsW, toolsW)) overTool = kHandTool;
+    if (mouse->inRect(toolsX + toolsW, toolsY, toolsW, toolsW)) overTool = kTickTool;
     if (overTool >= 0 && mouse->leftPressed && overTool != profile->tool) {
         oldTool = static_cast<float>(profile->tool);  // the frame slides from the old tool
         profile->tool = overTool;

@@ -24,15 +24,12 @@ constexpr int kHintTextX = 419, kHintTextY = 50;
 constexpr float kHelpBandY = 668, kHelpBandH = 100, kHelpBandAlpha = 0.65f;
 constexpr int kHelpX = 100, kHelpWidth = 700, kHelpSpacing = 1;
 
-constexpr float kPomButtonX = 850, kPomButtonY = 510;
 constexpr float kPomCaptionY = 527;
 constexpr int kPomCaptionFont = 3;  // the size class whose panel font the caption takes
 
 // The tools: the buttons stand 6 units above their boxes' centres, the frame 5.
 constexpr float kToolLift = 6, kFrameLift = 5;
 
-constexpr int kPaletteColumns = 3;
-constexpr float kPaletteStep = 52;
 constexpr int kPaletteSizeClass = 1;  // the palette shows the paint of size class 1
 
 constexpr float kMistakesX = 940, kMistakesY = 360;
@@ -54,7 +51,6 @@ void TMainGame::_drawPanel() {
     DrawHImage(pauseFrame, kRightEdge, 0);
     _drawGUI();
     if (level->tryb != kTrybPicross) {
-        setLook({.alpha = alpha});
         _drawColors();
     } else {
         _drawTools();
@@ -66,11 +62,7 @@ void TMainGame::_drawPanel() {
 void TMainGame::_drawHintInfo() const {
     if (!dovodActionType) return;
     // At half opacity whatever the screen's own fade.
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(kHintBandAlpha);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
-    plat::SetBlend(plat::Blend::Alpha);
+    setLook({.alpha = kHintBandAlpha, .colour = kBlack});
     plat::DrawRect(0, kHintBandY, kRightEdge, kHintBandH);
     plat::SetImageFont(hintFont);
     white();
@@ -90,8 +82,11 @@ void TMainGame::_drawPomHint() const {
     plat::SetImageFont(hintFont2);
     white();
     plat::SetAlpha(butA);
-    drawSpecText(txtSpecHint, kHelpX, startPomHintY, kHelpWidth, "CENTER", 0, nullptr,
-                 kHelpSpacing);
+    layOutHelpText(startPomHintY);
+}
+
+int TMainGame::layOutHelpText(int top) const {
+    return drawSpecText(txtSpecHint, kHelpX, top, kHelpWidth, "CENTER", 0, nullptr, kHelpSpacing);
 }
 
 void TMainGame::_drawTools() const {
@@ -108,7 +103,7 @@ void TMainGame::_drawHand(int x, int y) const {
     plat::SetBlend(plat::Blend::Alpha);
     plat::SetRotation(0);
     plat::SetScale(1, 1);
-    DrawHImage(reka[overTool == 0 ? 1 : 0], static_cast<float>(x), static_cast<float>(y));
+    DrawHImage(reka[overTool == kHandTool ? 1 : 0], static_cast<float>(x), static_cast<float>(y));
 }
 
 void TMainGame::_drawHook(int x, int y) const {
@@ -116,22 +111,17 @@ void TMainGame::_drawHook(int x, int y) const {
     plat::SetBlend(plat::Blend::Alpha);
     plat::SetRotation(0);
     plat::SetScale(1, 1);
-    DrawHImage(hak[overTool == 1 ? 1 : 0], static_cast<float>(x), static_cast<float>(y));
+    DrawHImage(hak[overTool == kTickTool ? 1 : 0], static_cast<float>(x), static_cast<float>(y));
 }
 
 void TMainGame::_drawColors() const {
-    white();
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetAlpha(alpha);
-    plat::SetRotation(0);
+    setLook({.alpha = alpha});
     const int style = options ? options->pickedColorType : 0;
     int k = 0;
     for (const TColor* colour : level->availableColors) {
         if (!colour) continue;
-        const int column = k % kPaletteColumns, row = k / kPaletteColumns;
-        const float px = colSX + kPaletteStep * column;
-        const float py = colSY + kPaletteStep * row;
+        const PanelPoint centre = paletteCentre(k++);
+        const float px = centre.x, py = centre.y;
         // The X marker's button shows the colour its marks are made in beneath it.
         if (isXMarker(colour) && xColor) xColor->draw(px, py, kPaletteSizeClass, style);
         colour->draw(px + 2, py, kPaletteSizeClass, style);
@@ -141,7 +131,6 @@ void TMainGame::_drawColors() const {
             DrawHImage(tick, px + 3, py + 2);
             white();
         }
-        ++k;
     }
 }
 
@@ -154,17 +143,14 @@ void TMainGame::_drawHints() const {
 
 void TMainGame::_drawPomBut() const {
     if (profileTryb() == kTrybPicross || butA <= 0) return;
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetAlpha(butA);
-    plat::SetScale(1, 1);
-    white();
-    plat::SetRotation(0);
+    setLook({.alpha = butA});
     const TImgPtr& image = pomButton[pomButtonOver ? 1 : 0];
-    DrawImg(image, kPomButtonX, kPomButtonY);
+    DrawImg(image, kPomButtonSpot.x, kPomButtonSpot.y);
     plat::SetColor(0, 0, 0);
     plat::SetImageFont(TATile::font[kPomCaptionFont]);
     const int halfW = plat::TextWidth(txtShowBadTiles) / 2;
-    plat::DrawText(txtShowBadTiles, kPomButtonX + ImgWidth(image) / 2 - static_cast<float>(halfW),
+    plat::DrawText(txtShowBadTiles,
+                   kPomButtonSpot.x + ImgWidth(image) / 2 - static_cast<float>(halfW),
                    kPomCaptionY);
 }
 

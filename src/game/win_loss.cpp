@@ -127,7 +127,6 @@ void TMainGame::_update_WIN() {
     level->x = dlsx + (dlx - dlsx) * s;
     level->y = dlsy + (dly - dlsy) * s;
     level->dEmptyA = 0;
-    frameA = dFrameA = sinDeg(90 * (1 - wP));
     level->COUNT_Dims();
     if (level->tryb == kTrybPicross) {
         level->COUNT_Position2(wP);

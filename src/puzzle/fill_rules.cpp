@@ -80,17 +80,19 @@ void TLevel::ResolveDovodTiles(int row, int col, int h, int w) {
     }
 }
 
-bool TLevel::isFillSolved() const {
-    if (!hasBoard() || tryb != kTrybFill) return false;
-    // Per colour: cells painted in it less cells whose solution has it.
-    std::unordered_map<const TColor*, int> balance;
+TLevel::FillProgress TLevel::fillProgress() const {
+    if (!hasBoard() || tryb != kTrybFill) return {false, false};
+    // Per colour id: cells painted in it less cells whose solution has it.
+    std::unordered_map<int, int> balance;
+    FillProgress progress;
     for (const auto& row : tile) {
         for (const auto& cell : row) {
-            if (!cell->isDone()) return false;
-            if (cell->putColor) ++balance[cell->putColor];
-            if (cell->color) --balance[cell->color];
+            if (!cell->isDone()) progress.cluesMet = false;
+            if (cell->putColor) ++balance[cell->putColor->id];
+            if (cell->color) --balance[cell->color->id];
         }
     }
-    return std::all_of(balance.begin(), balance.end(),
-                       [](const auto& entry) { return entry.second == 0; });
+    progress.coloursBalanced = std::all_of(balance.begin(), balance.end(),
+                                           [](const auto& entry) { return entry.second == 0; });
+    return progress;
 }

@@ -94,9 +94,16 @@ public:
     /// The Fill hint: resolves every cell of the h by w rectangle at (row, col) that lies
     /// on the board.
     void ResolveDovodTiles(int row, int col, int h, int w);
-    /// The Fill win: every clue met, and every colour painted on as many cells as the
-    /// solution gives it.
-    bool isFillSolved() const;
+    /// The two halves of the Fill win as the board stands. The game screen's input asks it
+    /// every frame: both won, clues alone offer the wrong-cells button.
+    struct FillProgress {
+        bool cluesMet = true;         ///< every clue's block holds its count
+        bool coloursBalanced = true;  ///< every colour painted on as many cells as it solves
+        bool won() const { return cluesMet && coloursBalanced; }
+    };
+    /// A Picross level, or one without a board, has made no progress.
+    FillProgress fillProgress() const;
+    bool isFillSolved() const { return fillProgress().won(); }
 
     // ---- Layout ----
 
@@ -161,8 +168,12 @@ public:
     float stCX = 0, stCY = 0;            ///< board centre when the win zoom starts
     float centW = 0, centH = 0;          ///< how far the win zoom moves the board centre
     int mistakes = 0;
-    int maxMistakes = 5;         ///< the level is lost once `mistakes` exceeds it
-    float x = 0, y = 0;          ///< board width and height when the win zoom starts
+    int maxMistakes = 5;  ///< the level is lost once `mistakes` exceeds it
+    /// The file's position pair while it loads, then the board's width and height. The save
+    /// writes them as the position of a file whose own pair is (0, 0); the win zoom eases
+    /// them toward its end values and the developer's arrow keys move them. Nothing draws
+    /// by them.
+    float x = 0, y = 0;
     float scale = 0;             ///< board drawing scale, from the file
     int tryb = kTrybFill;        ///< mode: kTrybFill or kTrybPicross ("tryb": mode)
     int time = 0;                ///< play time, whole seconds

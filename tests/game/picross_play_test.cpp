@@ -45,7 +45,7 @@ TEST_F(PicrossPlay, DraggedRowAndTickToolUncoverThePictureAndWin) {
 
     ASSERT_EQ(due.size(), 5u);  // decided anchor first, 75 ms apart
     for (int i = 1; i < 5; ++i) EXPECT_EQ(due[i] - due[i - 1], 75);
-    EXPECT_EQ(profile->tool, 1);
+    EXPECT_EQ(profile->tool, kTickTool);
     EXPECT_EQ(level.score, 60);
     EXPECT_EQ(level.mistakes, 0);
     for (int c = 0; c < 5; ++c) EXPECT_TRUE(level.picrossCell(0, c)->odkryte);
@@ -75,7 +75,7 @@ TEST_F(PicrossPlay, DeveloperKeysWinAtOnce) {
 
 TEST_F(PicrossPlay, TickToolBreaksWithTheLeftButtonAndDiagonalDragsRunAlongTheRow) {
     TLevel& level = startLevel("picross_cross.lvl");
-    profile->tool = 1;
+    profile->tool = kTickTool;
     waitForPlay();
     // Equal row and column distance: the line runs along the anchor's row.
     player.moveTo(picrossCell(3, 0)).wait(1).press().moveTo(picrossCell(4, 1)).wait(2).release();

@@ -203,13 +203,18 @@ TEST_F(FillRules, WonByMetCluesAndEqualTotals) {
     struct Case {
         const char* what;
         std::vector<std::tuple<int, int, std::string>> paint;
-        bool won, greenDone;
+        bool cluesMet, balanced, greenDone;
     } cases[] = {
-        {"nothing painted", {}, false, false},
-        {"the solution", {{0, 0, "5"}, {0, 1, "5"}, {1, 2, "2"}}, true, true},
-        {"right counts on other cells", {{1, 0, "5"}, {1, 1, "5"}, {1, 2, "2"}}, true, true},
-        {"a colour too many", {{0, 0, "5"}, {0, 1, "5"}, {1, 2, "2"}, {0, 2, "2"}}, false, true},
-        {"the clue short", {{0, 0, "5"}, {0, 2, "5"}, {1, 2, "2"}}, false, false},
+        {"nothing painted", {}, false, false, false},
+        {"the solution", {{0, 0, "5"}, {0, 1, "5"}, {1, 2, "2"}}, true, true, true},
+        {"right counts on other cells", {{1, 0, "5"}, {1, 1, "5"}, {1, 2, "2"}}, true, true, true},
+        // what offers the wrong-cells button
+        {"a colour too many",
+         {{0, 0, "5"}, {0, 1, "5"}, {1, 2, "2"}, {0, 2, "2"}},
+         true,
+         false,
+         true},
+        {"the clue short", {{0, 0, "5"}, {0, 2, "5"}, {1, 2, "2"}}, false, true, false},
     };
     for (const auto& c : cases) {
         Board b = solution;
@@ -221,7 +226,10 @@ TEST_F(FillRules, WonByMetCluesAndEqualTotals) {
         }
         auto level = fillFile(b).load();
         level->COUNT_UserPutColorNumber();
-        EXPECT_EQ(level->isFillSolved(), c.won) << c.what;
+        const TLevel::FillProgress progress = level->fillProgress();
+        EXPECT_EQ(progress.cluesMet, c.cluesMet) << c.what;
+        EXPECT_EQ(progress.coloursBalanced, c.balanced) << c.what;
+        EXPECT_EQ(level->isFillSolved(), c.cluesMet && c.balanced) << c.what;
         EXPECT_EQ(green()->IsDone(*level), c.greenDone) << c.what;
         EXPECT_TRUE(xMarker()->IsDone(*level)) << c.what;
         EXPECT_TRUE(getColorById(7)->IsDone(*level)) << c.what;  // not on this board
