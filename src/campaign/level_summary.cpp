@@ -234,6 +234,6 @@ void TLevelSummary::_drawStats() {
     _drawMyText(std::to_string(levelScore), kValuesX, kScoreY, true);
     _drawMyText(std::to_string(mistakes), kValuesX, kMistakesY, true);
     _drawMyText(getTimeString(levelTime), kValuesX, kTimeY, true);
-    // Once more over the statistics panel, in the statistics font for a level's title.
-    _drawLevelTitle();
+    // The title stays as the board view drew it above the panel: drawn once more here in
+    // the statistics font, it stood over itself a size larger and read as a double print.
 }

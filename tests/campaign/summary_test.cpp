@@ -2,6 +2,7 @@
 // statistics view, the titles, and the time text.
 
 #include <cstdint>
+#include <vector>
 
 #include "campaign/level_summary.h"
 #include "dialog_fixture.h"
@@ -31,18 +32,22 @@ protected:
     }
     void TearDown() override { mainGame->level = nullptr; }
 
-    /// Bright pixels where the level's title stands, in a frame of the summary alone.
-    static int titlePixels() {
+    /// The band where the level's title stands, in a frame of the summary alone: rows 40
+    /// to 89, four bytes a pixel.
+    static std::vector<std::uint8_t> titleBand() {
         plat::Cls();
         levelSummary->draw();
         plat::Flip();
         const auto pixels = plat::headless::FramePixels();
+        constexpr std::size_t kRow = 1024 * 4;
+        return {pixels.begin() + 40 * kRow, pixels.begin() + 90 * kRow};
+    }
+    /// Bright pixels in the title's band.
+    static int titlePixels() {
+        const auto band = titleBand();
         int bright = 0;
-        for (int y = 40; y < 90; ++y) {
-            for (int x = 262; x < 762; ++x) {
-                const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * 1024 + x) * 4];
-                if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++bright;
-            }
+        for (std::size_t at = 0; at < band.size(); at += 4) {
+            if (band[at] > 200 && band[at + 1] > 200 && band[at + 2] > 200) ++bright;
         }
         return bright;
     }
@@ -105,6 +110,17 @@ TEST_F(LevelSummary, StatisticsSwitchTurnsBackFromWhereItStands) {
         .start();
     EXPECT_EQ(levelSummary->mainloop(), "NEXT-LEVEL");
     EXPECT_EQ(levelSummary->statA, 1);
+}
+
+TEST_F(LevelSummary, TheResultsViewKeepsTheTitleAsThePictureViewShowsIt) {
+    levelSummary->prepare();
+    levelSummary->alpha = 1;
+    levelSummary->namesKestrava[static_cast<size_t>(levelSummary->numerLevelu)] = "Sunrise";
+    const auto picture = titleBand();
+    ASSERT_GT(titlePixels(), 0);
+    levelSummary->statA = 1;
+    // Not printed a second time, a size larger, over itself.
+    EXPECT_TRUE(titleBand() == picture);
 }
 
 TEST_F(LevelSummary, TutorialTitleAndNoTitleBeyondTheLastName) {

@@ -359,7 +359,11 @@ def continue_panel():
 SUM_SCALE = 0.61
 SUM_W, SUM_H = 472, 560       # centred on (512, 374): x 276-748, y 94-654
 BOARD = (318, 156, 390, 390)  # the board's square, around (513, 351)
-IN_W, IN_H = 428, 428         # the statistics panel, centred on (512, 374): y 160-588
+# The statistics picture is centred on (512, 374) as well, but the board it hides lies
+# higher: its tablet covers the board's well with the lip (y 147-555) and leaves the rest
+# of the picture clear, above the buttons.
+IN_W, IN_H = 428, 462         # x 298-726, y 143-605
+TABLET_TOP, TABLET_H = 143, 416  # y 143-559
 
 
 def sum_pt(x, y):
@@ -384,21 +388,29 @@ def summary_panel():
 
 def summary_stats():
     """Hides the board: an opaque slate tablet with an engraved band behind each row (labels
-    end at x 530, values start at x 560; rows at y 220 / 300 / 380, 36-unit text)."""
+    end at x 530, values start at x 560; rows at y 220 / 300 / 380, 36-unit text), and a
+    mosaic medallion between rows of tesserae under them."""
     defs = panel_defs(71, True)
-    b = [panel_body(IN_W, IN_H, r=16, stone=True, strips=())]
-    top = 374 - IN_H / 2
+    top = 374 - IN_H / 2  # the picture's top on the screen
     left = 512 - IN_W / 2
+
+    def y_of(screen_y):
+        return screen_y - top
+
+    b = [f'<g transform="translate(0 {f(y_of(TABLET_TOP))})">',
+         panel_body(IN_W, TABLET_H, r=16, stone=True), '</g>']
     for row_y in (220, 300, 380):
-        y = row_y - top - 8
+        y = y_of(row_y - 8)
         b.append(rrect(28, y, IN_W - 56, 56, 10, 'fill="#000" fill-opacity="0.28"'))
         b.append(rrect(28, y, IN_W - 56, 56, 10,
                        f'fill="none" stroke="{BRASS}" stroke-opacity="0.35" stroke-width="1"'))
-    b.append(f'<line x1="{f(545 - left)}" y1="{f(220 - top - 2)}" x2="{f(545 - left)}" '
-             f'y2="{f(380 - top + 44)}" stroke="{BRASS}" stroke-opacity="0.4" stroke-width="1.2"/>')
-    b.append(rosette(IN_W / 2, 505 - top, 14))
-    b.append(divider(60, 470 - top, IN_W / 2 - 90, 3))
-    b.append(divider(IN_W / 2 + 30, 470 - top, IN_W / 2 - 90, 4))
+    b.append(f'<line x1="{f(545 - left)}" y1="{f(y_of(218))}" x2="{f(545 - left)}" '
+             f'y2="{f(y_of(424))}" stroke="{BRASS}" stroke-opacity="0.4" stroke-width="1.2"/>')
+    # the medallion halfway between the last band (y 428) and the lower tesserae (y 539)
+    mid = y_of(486)
+    b.append(medallion_mark(IN_W / 2, mid))
+    b.append(divider(40, mid - 3, IN_W / 2 - 82, 3))
+    b.append(divider(IN_W / 2 + 42, mid - 3, IN_W / 2 - 82, 4))
     k = 1 / SUM_SCALE
     return svg(round(IN_W * k), round(IN_H * k), f'<g transform="scale({f(k)})">{"".join(b)}</g>', defs)
 
