@@ -355,12 +355,17 @@ private:
         return kind + "-" + std::to_string(board().rows) + "x" + std::to_string(board().cols) +
                "-class" + std::to_string(board().size);
     }
+    /// The same, and where the level stands in its campaign: "...-stage4-level1".
+    std::string levelName(const std::string& kind, std::pair<int, int> where) const {
+        return sizeName(kind) + "-stage" + std::to_string(where.first) + "-level" +
+               std::to_string(where.second);
+    }
 
     void kestravaBoards() {
         bool lost = false, recharged = false, paused = false;
         for (const auto& [size, where] : levelsBySize(picross_)) {
             openBoard(kTrybPicross, where.first, where.second);
-            shoot(sizeName("kestrava"));
+            shoot(levelName("kestrava", where));
             if (!recharged && !board().hints.empty()) {
                 rechargeHint();
                 recharged = true;
@@ -424,7 +429,7 @@ private:
         bool played = false;
         for (const auto& [size, where] : levelsBySize(fill_)) {
             openBoard(kTrybFill, where.first, where.second);
-            shoot(sizeName("dovod"));
+            shoot(levelName("dovod", where));
             if (!played && paints().size() >= 3) {
                 midPlay();
                 armHint();
