@@ -11,12 +11,25 @@
 #include "frame/mouse.h"
 #include "frame/timing.h"
 #include "game/main_game.h"
+#include "platform/aspect.h"
 #include "platform/input.h"
 
 namespace {
 
 constexpr int kLineStaggerMs = 75;  // between the decisions of a released line
 constexpr float kToolSlideStep = 0.05f;
+
+/// The cell under the point, as the cells' own hover test finds it (the last one wins);
+/// none when the point is on no cell.
+TATile* cellAt(TLevel& level, float px, float py) {
+    TATile* found = nullptr;
+    for (auto& row : level.atiles) {
+        for (auto& cell : row) {
+            if (!cell->inFlight() && cell->holds(px, py)) found = cell.get();
+        }
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -78,17 +91,22 @@ void TMainGame::_updateMouseHolded() {
 
     holdedType = left ? DragButton::Left : DragButton::Right;
     overClick = left;
-    if (aOverTile) {
-        if (holdedTile) {
-            overTiles = GetTilesFromTo(holdedTile, aOverTile);
-        } else {
-            // The anchor is a line of its own at once, so that a press seen held in a
-            // single frame decides its cell like a shorter or a longer one.
-            holdedTile = aOverTile;
-            overTiles = {aOverTile};
+    if (!holdedTile) {
+        // The line starts where the button went down: in a quick press and drag the
+        // pointer has left that cell before the frame sees the press.
+        const int button = left ? plat::kLeftButton : plat::kRightButton;
+        const bool pressedNow = (left ? mouse->leftPressed : mouse->rightPressed) != 0;
+        if (pressedNow) {
+            holdedTile =
+                cellAt(*level, plat::AspectMousePressX(button), plat::AspectMousePressY(button));
         }
-        aOverTile = nullptr;  // a held button never reaches the click step
+        if (!holdedTile) holdedTile = aOverTile;
+        // The anchor is a line of its own at once, so that a press seen held in a single
+        // frame decides its cell like a shorter or a longer one.
+        if (holdedTile) overTiles = {holdedTile};
     }
+    if (holdedTile && aOverTile) overTiles = GetTilesFromTo(holdedTile, aOverTile);
+    aOverTile = nullptr;  // a held button never reaches the click step
     heldFlushes_ = plat::MouseFlushes();
 }
 

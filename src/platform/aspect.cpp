@@ -108,6 +108,12 @@ float AspectMouseX() {
 float AspectMouseY() {
     return MouseY() - state().originY;
 }
+float AspectMousePressX(int button) {
+    return MousePressX(button) - state().originX;
+}
+float AspectMousePressY(int button) {
+    return MousePressY(button) - state().originY;
+}
 
 void SetAspectColor(int r, int g, int b) {
     auto& s = state();

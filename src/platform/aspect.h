@@ -11,6 +11,9 @@ void AspectCls();
 void SetAspectViewport(int x, int y, int w, int h);
 float AspectMouseX();
 float AspectMouseY();
+/// Where the latest press of the button happened, in the same units as AspectMouseX.
+float AspectMousePressX(int button);
+float AspectMousePressY(int button);
 void SetAspectColor(int r, int g, int b);
 void SwitchAspectMode(int mode);
 void SetAspectOrigin(float x, float y);

@@ -59,6 +59,8 @@ void InputState::mouseButton(int button, bool down) {
         ++buttonHits[button];
         buttonSuppressed[button] = false;
         buttonPressFrame[button] = frames;
+        buttonPressX[button] = pointerX;
+        buttonPressY[button] = pointerY;
         buttonReleasePending[button] = false;
         buttonDown[button] = true;
         return;
@@ -161,14 +163,31 @@ long MouseFlushes() {
     return mouseFlushes;
 }
 
-float MouseX() {
+namespace {
+float toVirtualX(float pixelX) {
     const int w = DisplayWidth();
-    return w > 0 ? inputState().pointerX * VirtualWidth() / static_cast<float>(w) : 0.0f;
+    return w > 0 ? pixelX * VirtualWidth() / static_cast<float>(w) : 0.0f;
+}
+float toVirtualY(float pixelY) {
+    const int h = DisplayHeight();
+    return h > 0 ? pixelY * VirtualHeight() / static_cast<float>(h) : 0.0f;
+}
+}  // namespace
+
+float MouseX() {
+    return toVirtualX(inputState().pointerX);
 }
 
 float MouseY() {
-    const int h = DisplayHeight();
-    return h > 0 ? inputState().pointerY * VirtualHeight() / static_cast<float>(h) : 0.0f;
+    return toVirtualY(inputState().pointerY);
+}
+
+float MousePressX(int button) {
+    return detail::validButton(button) ? toVirtualX(inputState().buttonPressX[button]) : 0.0f;
+}
+
+float MousePressY(int button) {
+    return detail::validButton(button) ? toVirtualY(inputState().buttonPressY[button]) : 0.0f;
 }
 
 void MoveMouse(float x, float y) {

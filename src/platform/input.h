@@ -57,6 +57,10 @@ long MouseFlushes();
 /// The pointer in virtual-resolution units (see gfx.h), not moved by the origin.
 float MouseX();
 float MouseY();
+/// Where the latest press of the button happened, in the same units: the pointer may have
+/// moved on before a frame saw the press.
+float MousePressX(int button);
+float MousePressY(int button);
 /// Moves the pointer to a point in virtual-resolution units.
 void MoveMouse(float x, float y);
 

@@ -140,11 +140,16 @@ int TATile::boxSide() const {
     return cellUnits(size);
 }
 
-bool TATile::_updateOver() const {
-    if (!mouse) return false;
+bool TATile::holds(float px, float py) const {
     const int side = boxSide();
     const int halfSide = side / 2;
-    return mouse->inRect(x - halfSide, y - halfSide, side, side) != 0;
+    const auto left = static_cast<float>(x - halfSide);
+    const auto top = static_cast<float>(y - halfSide);
+    return left <= px && px <= left + side && top <= py && py <= top + side;
+}
+
+bool TATile::_updateOver() const {
+    return mouse && holds(mouse->x, mouse->y);
 }
 
 void TATile::_updateHintParticles() {

@@ -42,6 +42,8 @@ public:
 
     /// Decided, rightly or wrongly.
     bool isDone() const { return odkryte || zepsute; }
+    /// The point (in the mouse's units) lies on the cell's box, edges included.
+    bool holds(float px, float py) const;
     void lightMeUp() { dLightUpA = 1; }
     void lightMeDown() { dLightUpA = 0; }
     /// A tutorial task ("UNCOVER" or "BROKE") and what follows it ("LIGHT-DOWN" switches the

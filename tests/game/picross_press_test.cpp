@@ -2,6 +2,8 @@
 // cell, a press that a mouse flush or a cancel ended decides nothing, and a drag left over
 // from an earlier run of the screen decides nothing either.
 
+#include <algorithm>
+
 #include "game_fixture.h"
 
 namespace gametest {
@@ -46,6 +48,41 @@ TEST_F(PicrossPress, EveryReleaseDecidesItsCellAndAFlushedPressNothing) {
 
     for (int i = 0; i < static_cast<int>(presses.size()); ++i) {
         EXPECT_EQ(level.picrossCell(0, i)->odkryte, presses[i].decides) << presses[i].what;
+    }
+    EXPECT_EQ(level.mistakes, 0);
+}
+
+// A quick flick: the button goes down and the pointer moves on before the next frame
+// looks. The line still starts at the cell where the button went down.
+TEST_F(PicrossPress, AQuickPressAndDragStartsAtTheCellWhereTheButtonWentDown) {
+    struct Drag {
+        int button;
+        int row, fromColumn, toColumn;
+    };
+    const Drag drags[] = {{plat::kLeftButton, 0, 0, 3}, {plat::kRightButton, 1, 4, 1}};
+    TLevel& level = startLevel("picross_cross.lvl");
+    waitForPlay();
+    for (const Drag& d : drags) {
+        player.moveTo(picrossCell(d.row, d.fromColumn)).wait(1);
+        const auto to = picrossCell(d.row, d.toColumn);
+        player.then([d, to] {
+            plat::headless::SetButton(d.button, true);
+            const auto [x, y] = to();
+            plat::headless::MovePointerPixels(x, y);
+        });
+        player.wait(3).release(d.button).wait(30);
+    }
+    player.then([] { mainGame->_exit = 1; });
+
+    play();
+
+    for (const Drag& d : drags) {
+        for (int c = 0; c < 5; ++c) {
+            const bool inLine =
+                c >= std::min(d.fromColumn, d.toColumn) && c <= std::max(d.fromColumn, d.toColumn);
+            EXPECT_EQ(level.picrossCell(d.row, c)->odkryte, inLine)
+                << "row " << d.row << ", column " << c;
+        }
     }
     EXPECT_EQ(level.mistakes, 0);
 }

@@ -1,5 +1,5 @@
 // The keyboard and mouse as the screens read them: what a flush forgets, how many typed
-// characters wait for the next frame and what a Cmd chord types.
+// characters wait for the next frame, what a Cmd chord types, and where a press happened.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +91,18 @@ TEST_F(Input, ACmdChordTypesNothing) {
         plat::PollSystem();
         EXPECT_EQ(plat::GetChar(), 'f') << cmd;
     }
+}
+
+TEST_F(Input, APressRemembersWhereItHappenedAfterThePointerMovesOn) {
+    plat::SetVirtualResolution(512, 384);  // two display pixels a unit
+    headless::MovePointerPixels(100, 60);
+    headless::SetButton(plat::kLeftButton, true);
+    headless::MovePointerPixels(300, 60);
+    plat::PollSystem();
+    EXPECT_FLOAT_EQ(plat::MouseX(), 150);
+    EXPECT_FLOAT_EQ(plat::MousePressX(plat::kLeftButton), 50);
+    EXPECT_FLOAT_EQ(plat::MousePressY(plat::kLeftButton), 30);
+    plat::SetVirtualResolution(1024, 768);
 }
 
 }  // namespace
