@@ -524,7 +524,7 @@ private:
                 paints.begin() + static_cast<long>(std::min((n + 1) * perBoard, paints.size()));
             toTitle();
             arrange(kTrybFill, fill_.back().id, 1, screen_id::kMainGame);
-            const std::string path = rig::MakeTempDir() + "/every-paint.lvl";
+            const std::string path = std::string(std::getenv("HOME")) + "/every-paint.lvl";
             rig::WriteFile(path, everyPaintLevel({from, to}));
             profile().levelFill = LoadLevel(path, 1);
             resume(kTrybFill);
@@ -650,6 +650,7 @@ int tourOn(const Display& display, const std::string& folder) {
     std::FILE* out = fdopen(terminal, "w");
 
     rig::CreateGame(display.width, display.height);
+    const std::string home = std::getenv("HOME");
     systemSetup();
     options->fullScreen = display.full ? 1 : 0;
     options->saveOptions();
@@ -671,6 +672,8 @@ int tourOn(const Display& display, const std::string& folder) {
                  display.name.c_str(), tour.shots, seconds, result.Failed() ? ", STOPPED" : "",
                  console.c_str());
     std::fclose(out);
+    // The fresh home the rig gave the game, with its saves; never any other folder.
+    if (fs::path(home).filename().string().starts_with("tessarin-test-")) fs::remove_all(home);
     return result.Failed() ? 1 : 0;
 }
 
