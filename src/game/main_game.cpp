@@ -41,7 +41,8 @@ constexpr std::array<int, kSizeClasses> kCountFontSizes{32, 28, 24, 18, 14};
 constexpr int kPauseFontSize = 72;
 constexpr int kMistakesFontSize = 26;
 constexpr int kHelpFontSize = 26;
-constexpr int kHintFontSize = 40;
+// The armed-hint band speaks in the tutorial tips' face, at their medium size.
+constexpr int kHintFontSize = 32;
 
 // The help text above the wrong-cells button is centred on this line.
 constexpr int kHelpCentreY = 718;
@@ -126,7 +127,7 @@ void TMainGame::_setupGUI() {
         TATile::font[s] = font1(kPanelFontSizes[s]);
         TATile::font2[s] = font2(kCountFontSizes[s]);
     }
-    hintFont = font2(kHintFontSize);
+    hintFont = font1(kHintFontSize);
     reka[0] = halfScale("reka-normal.png");
     reka[1] = halfScale("reka-over.png");
     hak[0] = halfScale("hak-normal.png");

@@ -31,6 +31,11 @@ constexpr int kPomCaptionFont = 3;  // the size class whose panel font the capti
 constexpr float kToolLift = 6, kFrameLift = 5;
 
 constexpr int kPaletteSizeClass = 1;  // the palette shows the paint of size class 1
+// The palette's pictures are drawn this much further left than their boxes would put them,
+// 2 units left of the boxes' centres instead of 2 right. Otherwise the right-hand column
+// reaches x 1014.5, across its tray's rim and up to the side frame that covers the
+// screen's last 8 units on a wide display; the boxes still hold the pictures whole.
+constexpr float kPaletteArtLeft = 4;
 
 constexpr float kMistakesX = 940, kMistakesY = 360;
 constexpr TShadow kMistakesShadow{1, 1, 1};
@@ -121,7 +126,7 @@ void TMainGame::_drawColors() const {
     for (const TColor* colour : level->availableColors) {
         if (!colour) continue;
         const PanelPoint centre = paletteCentre(k++);
-        const float px = centre.x, py = centre.y;
+        const float px = centre.x - kPaletteArtLeft, py = centre.y;
         // The X marker's button shows the colour its marks are made in beneath it.
         if (isXMarker(colour) && xColor) xColor->draw(px, py, kPaletteSizeClass, style);
         colour->draw(px + 2, py, kPaletteSizeClass, style);

@@ -106,6 +106,59 @@ def lx(x):
     return x - PANEL_X
 
 
+# The controls that the game draws over the panel, in screen units.
+HINT_CENTRES = [(884 + 56 * c, 540 + 50 * r) for r in range(3) for c in range(3)]  # 3 to 9
+# The palette: three entries a row, 52 apart, up to four rows; its pictures stand 2 units
+# left of their boxes' centres (886 + 52 k), so that the right-hand column ends inside its
+# tray, short of the side frame.
+PALETTE_CENTRES = [(884 + 52 * c, 280 + 52 * r) for r in range(4) for c in range(3)]
+PALETTE_WELL = 38             # the side of a paint well; a palette picture (45) covers it
+
+
+def paint_well(cx, cy):
+    """An empty well of the paint box, in panel units round its centre."""
+    s = PALETTE_WELL
+    return (rrect(cx - s / 2, cy - s / 2, s, s, 6, f'fill="#05090c" fill-opacity="0.6" '
+                  f'stroke="{BRASS_DARK}" stroke-opacity="0.8" stroke-width="0.9"') +
+            rrect(cx - s / 2 + 2.5, cy - s / 2 + 2.5, s - 5, s - 5, 4,
+                  f'fill="none" stroke="{BRASS}" stroke-opacity="0.2" stroke-width="0.6"'))
+
+
+def mosaic_field(x, y, w, h, seed, tile=7.0):
+    """Small dark glazed tesserae laid in rows inside a tray (panel units): the wood between
+    the controls reads as inlay, not as a gap. Dim, so that nothing laid on it is lost."""
+    out = []
+    tones = ["#1c3440", "#203c48", "#192e38", "#244450", "#1d323d", "#284852"]
+    rows = max(1, int(h // tile))
+    th = h / rows
+    for r in range(rows):
+        cols = max(1, int(round(w / tile)))
+        tw = w / cols
+        shift = (tw / 2) if r % 2 else 0
+        for c in range(-1, cols):
+            tx = x + c * tw + shift
+            lo, hi = max(tx, x), min(tx + tw, x + w)
+            if hi - lo < 1.5:
+                continue
+            colour = tones[(r * 5 + c * 3 + (r * c) % 4 + seed) % len(tones)]
+            out.append(rrect(lo + 0.6, y + r * th + 0.6, hi - lo - 1.2, th - 1.2, 1,
+                             f'fill="{colour}" fill-opacity="0.75"'))
+    return f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" fill="{INK}"/>' + "".join(out)
+
+
+def inlay_tray(left, y, h, seed, r=9, rim=2.2):
+    """A panel tray (see panel_tray) floored with a mosaic field."""
+    x0 = lx(left) + rim / 2
+    x1 = lx(TRAY_RIGHT) - rim / 2
+    inset = rim + 1.2
+    clip = f"inlay{seed}"
+    fx, fy, fw, fh = x0 + inset, y + inset, x1 - x0 - 2 * inset, h - 2 * inset
+    shade = rrect(x0, y, x1 - x0, h, r, 'fill="url(#wellshade)"')
+    field = (f'<clipPath id="{clip}">{rrect(fx, fy, fw, fh, max(1, r - inset))}</clipPath>'
+             f'<g clip-path="url(#{clip})">{mosaic_field(fx, fy, fw, fh, seed)}{shade}</g>')
+    return panel_tray(left, y, h, r=r, rim=rim) + field
+
+
 def panel(kind):
     """kind 'pic' (Picross: tool tray and mistake plaque) or 'fill' (button well and palette)."""
     W, H = PANEL_W, 768
@@ -128,23 +181,29 @@ def panel(kind):
     cx = lx(CENTRE_X)
     # a row of tiles under the pause plaque
     b.append(tesserae_strip(16, 140, W - 26, 6, 16, 3))
-    # the tray of the Picross tools (boxes at x 860-1020, y 165-245); in Fill the well of the
-    # "show" button
-    b.append(panel_tray(856, 158, 94))
     if kind == "pic":
-        b.append(tesserae_strip(16, 270, W - 26, 6, 16, 4))
-        # the mistake plaque: the counter's text is centred on x 940 from y 360
-        b.append(tray(cx - 58, 330, 116, 70, r=12))
-        b.append(mistake_emblem(cx, 344, 7))
-        b.append(rosette(cx, 455, 16))
-        b.append(tesserae_strip(16, 488, W - 26, 6, 16, 5))
+        # the tray of the tools (boxes at x 860-1020, y 170-250; tiles and frame y 170-239)
+        b.append(panel_tray(856, 158, 94))
+        # one inlaid tray from the tools to the hints, the mistake plaque set into it: the
+        # counter's text is centred on x 940 from y 360
+        b.append(inlay_tray(856, 262, 236, 4))
+        b.append(tray(cx - 58, 322, 116, 78, r=12))
+        b.append(mistake_emblem(cx, 338, 7))
+        b.append(rosette(cx, 452, 20))
     else:
-        # the palette tray: up to four rows of three, centres x 888/940/992, y 280-436
-        b.append(panel_tray(860, 250, 216))
+        # the well of the "show" button, its caption centred on y 205
+        b.append(panel_tray(856, 162, 82))
+        # the paint box: four rows of three wells, the ones a level does not use left empty
+        b.append(panel_tray(856, 252, 214))
+        b.extend(paint_well(lx(x), y) for x, y in PALETTE_CENTRES)
         b.append(tesserae_strip(16, 482, W - 26, 6, 16, 5))
-    # the hint tray: buttons at x 884/940/996, y 540/590/640 (their gems 4 units left of that)
+    # the hint rack: three to nine buttons (their crystals 4 units left of the centres), the
+    # sockets of the ones a level lacks left empty
     b.append(panel_tray(857, 510, 160, r=10))
-    b.append(rosette(cx, 712, 18))
+    b.extend(hint_socket(lx(x) - 4, y) for x, y in HINT_CENTRES)
+    # an inlay with a rosette fills the foot of the panel
+    b.append(inlay_tray(857, 680, 68, 6, r=10))
+    b.append(rosette(cx, 714, 20))
     body = f'<g transform="scale(2)">{"".join(b)}</g>'
     return svg(W * 2, H * 2, body, defs)
 
@@ -293,45 +352,82 @@ def tick():
 
 # --- hint buttons (2x) -----------------------------------------------------------------
 
-def hint_button(charged):
-    """A gem in a brass bezel, 50x48 units. Charged it glows green; used, the socket holds
-    dark smoky glass. The game fills a used button from the bottom with the charged picture
-    as it charges again, so both share every pixel outside the gem."""
-    W, H = 50, 48
-    cx, cy = W / 2 - 4, H / 2      # 4 units left of the middle: the right-hand column of
-    R = 16.5                       # buttons stops short of the side frame; bezel radius
-    g = 11.5                       # gem radius
-    if charged:
-        gem = lin("gem", 0, 0, 0, 1, (0, "#d8ffd8"), (0.35, "#5fe08a"), (1, "#137a52"))
-        glow = rad("halo", 0.5, 0.5, 0.5, (0.55, "#9dffb8", 0.55), (1, "#9dffb8", 0))
-    else:
-        gem = lin("gem", 0, 0, 0, 1, (0, "#4a5a58"), (0.4, "#25302f"), (1, "#101716"))
-        glow = rad("halo", 0.5, 0.5, 0.5, (0.55, "#000", 0), (1, "#000", 0))
-    defs = (gem + glow + lin("bz", 0, 0, 1, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
-            blur("sd", 1.2))
+# The hint button: a tall crystal in a brass setting, 50x40 units, its axis 4 units left of
+# the middle (the right-hand column of buttons stops short of the side frame). A used button
+# charges again from the bottom: the game lays the lower share of the charged picture over
+# the used one, a quarter of the picture's height for each pickup. So the crystal, the only
+# part in which the two pictures differ, runs from the top of the picture to its foot, and
+# each quarter shows as a quarter of the crystal.
+HINT_W, HINT_H = 50, 40
+HINT_AXIS = HINT_W / 2 - 4
+HINT_HALF_W = 10.5           # the crystal's half width; its setting adds 2.5 all round
+HINT_TOP, HINT_FOOT = 3, 37  # the crystal's ends; the setting spans y 0.5-39.5
+HINT_SHOULDER = 5            # from each end to where the sides run straight
 
-    def octagon(r, rot=22.5):
-        return " ".join(f"{f(cx + r * math.cos(math.radians(rot + 45 * i)))},"
-                        f"{f(cy + r * math.sin(math.radians(rot + 45 * i)))}" for i in range(8))
-    b = [f'<circle cx="{f(cx)}" cy="{f(cy + 1.2)}" r="{f(R + 1)}" fill="#000" fill-opacity="0.5" filter="url(#sd)"/>',
-         f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R)}" fill="url(#bz)" stroke="{INK}" stroke-width="1.2"/>',
-         f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R - 3.5)}" fill="{INK}"/>',
-         f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R - 3.5)}" fill="url(#halo)"/>',
-         f'<polygon points="{octagon(g)}" fill="url(#gem)" stroke="{INK}" stroke-width="1"/>',
-         # facets: a table and lines to the corners
-         f'<polygon points="{octagon(g * 0.55)}" fill="#fff" fill-opacity="{0.22 if charged else 0.08}"/>']
-    for i in range(8):
-        a = math.radians(22.5 + 45 * i)
-        b.append(f'<line x1="{f(cx + g * 0.55 * math.cos(a))}" y1="{f(cy + g * 0.55 * math.sin(a))}" '
-                 f'x2="{f(cx + g * math.cos(a))}" y2="{f(cy + g * math.sin(a))}" stroke="#fff" '
-                 f'stroke-opacity="{0.3 if charged else 0.1}" stroke-width="0.7"/>')
-    b.append(f'<path d="M{f(cx - g * 0.55)},{f(cy - g * 0.35)} Q{f(cx - g * 0.2)},{f(cy - g * 0.75)} '
-             f'{f(cx + g * 0.3)},{f(cy - g * 0.7)}" fill="none" stroke="#fff" '
-             f'stroke-opacity="{0.85 if charged else 0.25}" stroke-width="1.6" stroke-linecap="round"/>')
+
+def crystal(cx, top, foot, half_w, shoulder):
+    """The points of an upright six-sided crystal."""
+    return [(cx, top), (cx + half_w, top + shoulder), (cx + half_w, foot - shoulder),
+            (cx, foot), (cx - half_w, foot - shoulder), (cx - half_w, top + shoulder)]
+
+
+def points(pts):
+    return " ".join(f"{f(x)},{f(y)}" for x, y in pts)
+
+
+def hint_button(charged):
+    """Charged, the crystal glows green; used, it is dark smoky glass. Both pictures share
+    every pixel outside the crystal."""
+    W, H = HINT_W, HINT_H
+    cx = HINT_AXIS
+    top, foot, hw, sh = HINT_TOP, HINT_FOOT, HINT_HALF_W, HINT_SHOULDER
     if charged:
-        b.append(sparkle(cx + g * 0.45, cy - g * 0.45, 4.6, "#ffffff", 0.95))
-    body = f'<g transform="scale(2)">{"".join(b)}</g>'
-    return svg(W * 2, H * 2, body, defs)
+        gem = lin("gem", 0, 0, 1, 1, (0, "#e4ffe4"), (0.3, "#6ee892"), (0.7, "#1f9a5c"),
+                  (1, "#0c5a3c"))
+        glow = rad("core", 0.45, 0.4, 0.6, (0, "#f4fff0", 0.75), (0.5, "#9dffb8", 0.25),
+                   (1, "#9dffb8", 0))
+    else:
+        gem = lin("gem", 0, 0, 1, 1, (0, "#55625f"), (0.4, "#27302f"), (1, "#0e1413"))
+        glow = rad("core", 0.45, 0.4, 0.6, (0, "#ffffff", 0.08), (1, "#ffffff", 0))
+    defs = (gem + glow + lin("bz", 0, 0, 1, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
+            blur("sd", 0.8))
+    setting = crystal(cx, top - 2.5, foot + 2.5, hw + 2.5, sh + 1)
+    body = crystal(cx, top, foot, hw, sh)
+    table = crystal(cx, top + 7, foot - 7, hw * 0.45, sh * 0.6)
+    b = [f'<polygon points="{points([(x + 0.4, y + 0.6) for x, y in setting])}" fill="#000" '
+         f'fill-opacity="0.55" filter="url(#sd)"/>',
+         f'<polygon points="{points(setting)}" fill="url(#bz)" stroke="{INK}" stroke-width="0.9" '
+         f'stroke-linejoin="round"/>',
+         f'<polygon points="{points(body)}" fill="url(#gem)" stroke="{INK}" stroke-width="1" '
+         f'stroke-linejoin="round"/>',
+         f'<polygon points="{points(body)}" fill="url(#core)"/>',
+         f'<polygon points="{points(table)}" fill="#fff" '
+         f'fill-opacity="{0.2 if charged else 0.06}"/>']
+    # facets: from each corner of the table to the matching corner of the crystal
+    for (x1, y1), (x2, y2) in zip(table, body):
+        b.append(f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" stroke="#fff" '
+                 f'stroke-opacity="{0.3 if charged else 0.1}" stroke-width="0.6"/>')
+    b.append(f'<path d="M{f(cx - hw * 0.6)},{f(top + sh + 2)} L{f(cx - hw * 0.6)},{f(foot - sh - 3)}" '
+             f'fill="none" stroke="#fff" stroke-opacity="{0.8 if charged else 0.22}" '
+             f'stroke-width="1.5" stroke-linecap="round"/>')
+    if charged:
+        b.append(sparkle(cx + hw * 0.35, top + sh + 1, 4.2, "#ffffff", 0.95))
+    body_svg = f'<g transform="scale(2)">{"".join(b)}</g>'
+    return svg(W * 2, H * 2, body_svg, defs)
+
+
+def hint_socket(cx, cy):
+    """The empty setting of a hint button in the tray, in panel units round the crystal's
+    centre: a dark recess a button covers whole, so a level with fewer buttons shows the
+    rest of the rack unset."""
+    mid = (HINT_TOP + HINT_FOOT) / 2
+    top, foot = cy - mid + HINT_TOP + 1.5, cy - mid + HINT_FOOT - 1.5
+    outer = crystal(cx, top, foot, HINT_HALF_W, HINT_SHOULDER)
+    inner = crystal(cx, top + 2.5, foot - 2.5, HINT_HALF_W - 2.2, HINT_SHOULDER - 1)
+    return (f'<polygon points="{points(outer)}" fill="#05090c" fill-opacity="0.7" '
+            f'stroke="{BRASS_DARK}" stroke-opacity="0.8" stroke-width="0.9" stroke-linejoin="round"/>'
+            f'<polygon points="{points(inner)}" fill="none" stroke="{BRASS}" stroke-opacity="0.22" '
+            f'stroke-width="0.6" stroke-linejoin="round"/>')
 
 
 def sparkle(cx, cy, r, colour, op):
