@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "profile/options.h"
 #include "promo/newsletter.h"
 #include "promo/newsletter_objects.h"
 #include "promo/newsletter_panel.h"
@@ -93,6 +94,30 @@ TEST_F(NewsletterPanel, TypedCharactersEnterOneAFrameIntoTheActiveField) {
     EXPECT_EQ(NewsLetter->NameEntry, "B");
     EXPECT_EQ(NewsLetter->MailEntry, std::string(256, 'm'));
     EXPECT_EQ(NewsLetter->activeN, 0);
+}
+
+// On Linux Cmd is the left Super key, and the window system still sends the letter of the
+// chord: Cmd+F switches the display and types no "f" into the field.
+TEST_F(NewsletterPanel, CmdFSwitchesTheDisplayAndTypesNothing) {
+    const int fullScreen = options->fullScreen;
+    std::vector<int> displays;
+    Script script;
+    for (const long at : {kShown, kShown + 10}) {  // there and back, so the click lands
+        script.at(at, [] {
+            plat::headless::HoldKey(plat::key::LeftSystem, true);
+            plat::headless::PressKey('F');
+            plat::headless::TypeChar('f');
+        });
+        script.at(at + 3, [&displays] {
+            displays.push_back(options->fullScreen);
+            plat::headless::HoldKey(plat::key::LeftSystem, false);
+        });
+    }
+    type(script, kShown + 16, "g");
+    clickButton(script, kShown + 20, "LATER");
+    EXPECT_EQ(NewsLetter->mainloop(nullptr), 0);
+    EXPECT_EQ(NewsLetter->NameEntry, "G");
+    EXPECT_EQ(displays, (std::vector<int>{1 - fullScreen, fullScreen}));
 }
 
 TEST_F(NewsletterPanel, AClickOnARowsLabelChoosesItsField) {
