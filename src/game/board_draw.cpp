@@ -14,6 +14,7 @@
 #include "game/hints.h"
 #include "game/main_game.h"
 #include "game/neighbours.h"
+#include "gui/look.h"
 #include "platform/gfx.h"
 #include "platform/text.h"
 #include "puzzle/palette.h"
@@ -28,14 +29,6 @@ constexpr int kArrowPieces = 20;
 
 int truncated(float v) {
     return plat::Truncate(v);
-}
-
-void plainState(float scale) {
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetColor(255, 255, 255);
-    plat::SetScale(scale, scale);
-    plat::SetRotation(0);
-    plat::SetAlpha(1);
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ void TMainGame::draw() {
 }
 
 void TMainGame::_drawBack() const {
-    plainState(1);
+    setLook();
     if (level && level->backgroundImg) DrawImg(level->backgroundImg, 0, 0);
 }
 
@@ -138,9 +131,9 @@ void TMainGame::_drawLevelFrame() {
 // ---- Fill ---------------------------------------------------------------------------------
 
 void TMainGame::_drawNormalLevel() {
-    plainState(level->scale);
+    setLook({.scale = level->scale});
     _drawLevelFrame2();
-    plainState(level->scale);
+    setLook({.scale = level->scale});
     if (pickedColor) {
         // While the X marker is picked the cells show the colour its marks are made in.
         const TColor* active = pickedColor->id > kXMarkerId ? pickedColor : lastColor;
@@ -171,12 +164,12 @@ void TMainGame::_drawBadTiles() {
 // ---- Picross ------------------------------------------------------------------------------
 
 void TMainGame::_drawKestravaLevel() {
-    plainState(level->scale);
+    setLook({.scale = level->scale});
     TATile::updateTileAnim();
     level->COUNT_Back();
     _drawNumbersback_left();
     _drawNumbersBack_up();
-    plainState(level->scale);
+    setLook({.scale = level->scale});
     _drawLevelFrame();
     for (auto& row : level->atiles) {
         for (auto& cell : row) {
@@ -190,11 +183,7 @@ void TMainGame::_drawKestravaLevel() {
 }
 
 void TMainGame::_drawNumbersback_left() {
-    plat::SetColor(0, 0, 0);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetRotation(0);
-    plat::SetScale(1, 1);
-    plat::SetAlpha(kFrameOpacity * level->emptyA);
+    setLook({.alpha = kFrameOpacity * level->emptyA, .colour = kBlack});
     const TATile& first = *level->atiles[0][0];
     const TATile& lastOfColumn = *level->atiles[level->rows - 1][0];
     level->leftX = truncated(first.x - (kBandMargin + level->maxLeftNumbers * level->tileW) -
@@ -209,11 +198,7 @@ void TMainGame::_drawNumbersback_left() {
 }
 
 void TMainGame::_drawNumbersBack_up() {
-    plat::SetColor(0, 0, 0);
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetRotation(0);
-    plat::SetScale(1, 1);
-    plat::SetAlpha(kFrameOpacity * level->emptyA);
+    setLook({.alpha = kFrameOpacity * level->emptyA, .colour = kBlack});
     const TATile& first = *level->atiles[0][0];
     const TATile& lastOfRow = *level->atiles[0][level->cols - 1];
     level->upX = truncated(first.x - level->tileW / 2);
@@ -283,11 +268,7 @@ void TMainGame::_drawKestravaNumbers() const {
 
 void TMainGame::_drawSpecArrow(float x1, float y1, float x2, float y2, float cx, float cy,
                                const TRGB& colour) const {
-    plat::SetColor(truncated(colour.r), truncated(colour.g), truncated(colour.b));
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetScale(1, 1);
-    plat::SetAlpha(1);
-    plat::SetRotation(0);
+    setLook({.colour = colour});
     float px = x1, py = y1;
     for (int k = 0; k <= kArrowPieces; ++k) {
         const float t = static_cast<float>(k) / kArrowPieces;

@@ -9,6 +9,7 @@
 #include "frame/screen.h"
 #include "frame/timing.h"
 #include "game/main_game.h"
+#include "gui/look.h"
 #include "platform/text.h"
 #include "tutorial/tutorial.h"
 
@@ -91,10 +92,7 @@ void TTutorialTip::_drawTxt() const {
     const int lineHeight = plat::TextHeight("") + kLineGap;
     const int lines = static_cast<int>(txts.size());
 
-    plat::SetAlpha(kBandAlpha * s);
-    plat::SetColor(0, 0, 0);
-    plat::SetScale(1, 1);
-    plat::SetRotation(0);
+    setLook({.alpha = kBandAlpha * s, .colour = kBlack});
     plat::DrawRect(0, dim.y - kBandTop, kScreenWidth,
                    static_cast<float>(lines * lineHeight) + kBandPadding);
 
