@@ -14,7 +14,6 @@
 #include "frame/program.h"
 #include "frame/screen_ids.h"
 #include "frame/timing.h"
-#include "game/main_game.h"
 #include "gui/gui.h"
 #include "gui/look.h"
 #include "platform/clock.h"
@@ -187,17 +186,8 @@ void TMainMenu::goPlay() {
 }
 
 void TMainMenu::goContinue() {
-    TProfile* profile = profileManager->profile;
-    wynik = profile->GetActScreen();
-    const bool fill = profile->tryb == 0;
-    if ((fill ? profile->levelFill : profile->levelPicross) != nullptr) {
-        // A tutorial level starts afresh; a campaign level keeps its saved state.
-        if ((fill ? profile->actStageId_Fill : profile->actStageId_Picross) == 0) {
-            profile->QUEST_PrepareTutorialForActLevel();
-            profile->QUEST_LoadActLevel();
-        }
-        mainGame->setLevel(fill ? profile->levelFill.get() : profile->levelPicross.get());
-    }
+    // A tutorial level starts afresh; a campaign level keeps its saved state.
+    wynik = profileManager->profile->QUEST_Continue();
     dFade = 1;
 }
 

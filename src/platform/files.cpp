@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -55,6 +57,47 @@ bool flushToDisk(int fd) {
     if (fcntl(fd, F_FULLFSYNC) == 0) return true;  // fsync alone stops at the drive's cache
 #endif
     return fsync(fd) == 0;
+}
+
+/// A save that was killed halfway leaves its temporary file beside the target. Once its
+/// writer is gone, or long after it began, nothing will rename it any more.
+constexpr auto kTemporaryOutlives = std::chrono::hours(1);
+
+/// The writer's process id from a temporary file's name, "<target>.tmp-<pid>-<serial>";
+/// 0 when the name is not one of the target's temporaries.
+pid_t temporaryWriter(const std::string& name, const std::string& target) {
+    const std::string prefix = target + ".tmp-";
+    if (!name.starts_with(prefix)) return 0;
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string::npos || dash > 9) return 0;  // no process id has more digits
+    const std::string writer = rest.substr(0, dash);
+    if (!digits(writer) || !digits(std::string_view(rest).substr(dash + 1))) return 0;
+    return static_cast<pid_t>(std::stol(writer));
+}
+
+/// Removes the temporary files that earlier saves of `path` left behind. A temporary of a
+/// writer that still runs is its save in progress, and stays, unless it is too old for that.
+void removeStaleTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t writer = temporaryWriter(it->path().filename().string(), name);
+        if (writer <= 0 || writer == getpid()) continue;  // this run's own are its threads'
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError)) continue;
+        const bool writerGone = ::kill(writer, 0) != 0 && errno == ESRCH;
+        const auto written = fs::last_write_time(it->path(), entryError);
+        const bool old =
+            !entryError && fs::file_time_type::clock::now() - written > kTemporaryOutlives;
+        if (writerGone || old) fs::remove(it->path(), entryError);
+    }
 }
 
 std::string withoutTrailingSlashes(std::string path) {
@@ -194,6 +237,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
     // The temporary file lies beside the target, so the rename stays on one file system
     // and replaces the target in one step.
     static std::atomic<unsigned> serial{0};
+    removeStaleTemporaries(path);
     std::string temp;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {

@@ -57,7 +57,8 @@ std::string ReadBytes(const std::string& path);
 
 /// Writes the bytes to a temporary file beside `path`, flushes it to disk and renames it
 /// over `path`, so a failure leaves the old file as it was. On failure returns false and
-/// puts the reason into `error`.
+/// puts the reason into `error`. Temporary files that killed saves of `path` left beside
+/// it are removed first.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string& error);
 
 /// The full path of the running executable.

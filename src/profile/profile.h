@@ -97,8 +97,9 @@ public:
     std::string QUEST_NextLevel();
     /// A fresh copy of the current level to the game screen. Returns "MAIN-GAME".
     std::string QUEST_RestartLevel();
-    /// The title screen's continue: the screen to resume with; a tutorial level starts
-    /// again from its file with its tips, a campaign level goes on as saved.
+    /// The title screen's continue: the screen to resume with. The level in progress goes
+    /// to the game screen: a tutorial level starts again from its file with its tips, a
+    /// campaign level goes on as saved.
     std::string QUEST_Continue();
     /// Loads the current level afresh as the mode's level in progress and resets the tool;
     /// hands nothing to the game screen.
@@ -154,7 +155,8 @@ public:
 
     /// Writes the profile's folder: the levels in progress, then "/profile.dat"; a mode
     /// without a level in progress loses its old level file. False when something could
-    /// not be written (the console says what); the old files then stay.
+    /// not be written (the console says what). Nothing after the file that failed is
+    /// written: when a level file fails, the old "/profile.dat" stays with its position.
     bool Save();
     /// Reads "/profile.dat" at the path and the levels in progress beside it, then mends
     /// what an old or damaged folder left: see profile_file.cpp.
@@ -183,6 +185,9 @@ public:
     std::vector<std::string> lekcjeTutoriala;
     int CurrMusic =
         0;  ///< the next level-music number, advanced by the sound manager; 0 counts as 1
+    /// The folder id that its last load or save found or left it in; empty while none
+    /// holds it. It differs from GetId after a rename, or in a folder copied by hand.
+    std::string savedIn;
 
 private:
     /// The fields of one mode; all null for a mode that is neither 0 nor 1.

@@ -65,9 +65,10 @@ bool TProfile::Save() {
     _Save_Stages(*file, "profile::stagesPicross::", stagesPicross);
     _Save_Stages(*file, "profile::stagesFill::", stagesFill);
     _Save_Tutorial(*file);
-    // The levels first: the profile file that names them follows.
-    const bool levelsSaved = _Save_Level(folder);
-    if (!file->save(folder + "/profile.dat") || !levelsSaved) return false;
+    // The levels first: the profile file that names them follows, and only when they are
+    // all written, so that the position on disk always goes with the board beside it.
+    if (!_Save_Level(folder) || !file->save(folder + "/profile.dat")) return false;
+    savedIn = id;
 
     // A level file of a mode with no level in progress is stale: a later profile of the
     // same name, or this one after a finished campaign, must not find it.
@@ -125,10 +126,9 @@ void TProfile::_Save_Tutorial(TRCMFile& file) const {
 }
 
 bool TProfile::_Save_Level(const std::string& folder) const {
-    bool saved = true;
-    if (levelPicross) saved = SaveLevel(*levelPicross, folder + kPicrossLevelFile) && saved;
-    if (levelFill) saved = SaveLevel(*levelFill, folder + kFillLevelFile) && saved;
-    return saved;
+    // Nothing after a failed file is written: what stays old, stays old together.
+    if (levelPicross && !SaveLevel(*levelPicross, folder + kPicrossLevelFile)) return false;
+    return !levelFill || SaveLevel(*levelFill, folder + kFillLevelFile);
 }
 
 // ---- Reading ------------------------------------------------------------------------
@@ -145,11 +145,13 @@ void TProfile::Load(const std::string& path) {
     // A file without a name is no profile (the manager leaves it off its list): its
     // levels and position are not looked at, nor mended with messages about them.
     if (name.empty()) return;
+    const std::string folder = plat::ExtractDir(path);
+    savedIn = folder.substr(folder.rfind('/') + 1);  // the whole of it without a "/"
     stagesPicross = _Load_Stages(*file, "profile::stagesPicross::");
     stagesFill = _Load_Stages(*file, "profile::stagesFill::");
     // The tips before the levels.
     _Load_Tutorial(*file);
-    _Load_Levels(plat::ExtractDir(path));
+    _Load_Levels(folder);
     _mendMode(kTrybPicross, path);
     _mendMode(kTrybFill, path);
 }

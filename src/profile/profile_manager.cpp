@@ -43,29 +43,106 @@ std::string unsoundBecause(const std::string& path, const TProfile& profile) {
     return "";
 }
 
-/// Renames a damaged profile folder out of the way of a new profile of the same name. The
-/// new name is no folder id, so no list ever picks it up.
-void moveAside(const std::string& folder) {
-    std::string aside = folder + ".damaged";
-    for (int n = 2; plat::Exists(aside); ++n) aside = folder + ".damaged-" + std::to_string(n);
+/// Renames a profile folder out of the way of a profile that is to be saved under its id:
+/// `what` says what the folder holds, `suffix` ends the new name. The new name is no folder
+/// id, so no list ever picks it up.
+void moveAside(const std::string& folder, const std::string& what, const std::string& suffix) {
+    std::string aside = folder + suffix;
+    for (int n = 2; plat::Exists(aside); ++n) aside = folder + suffix + "-" + std::to_string(n);
     if (plat::MovePath(folder, aside)) {
-        plat::Print("Profile folder " + folder + " is damaged; kept as " + aside);
+        plat::Print("Profile folder " + folder + " " + what + "; kept as " + aside);
     } else {
-        plat::Print("Profile folder " + folder + " is damaged and could not be moved aside");
+        plat::Print("Profile folder " + folder + " " + what + " and could not be moved aside");
     }
 }
 
-/// Every profile folder whose profile file can be read, in the order of their names.
-std::vector<std::unique_ptr<TProfile>> profilesInFolders() {
-    std::vector<std::unique_ptr<TProfile>> found;
-    for (const std::string& id : plat::FolderEntries(profilesFolder())) {
-        const std::string path = profileFile(id);
-        if (!isProfileId(id) || plat::FileType(path) != plat::FileKind::File) continue;
-        auto loaded = loadProfile(path);
-        if (unsoundBecause(path, *loaded).empty()) found.push_back(std::move(loaded));
-        if (found.size() >= static_cast<std::size_t>(kMostListed)) break;
+void moveDamagedAside(const std::string& folder) {
+    moveAside(folder, "is damaged", ".damaged");
+}
+
+std::string idOf(const std::string& name) {
+    TProfile named;
+    named.name = name;
+    return named.GetId();
+}
+
+/// The profile file of the folder id, when it is sound; else null, `why` saying why.
+std::unique_ptr<TProfile> soundProfileAt(const std::string& id, std::string& why) {
+    const std::string path = profileFile(id);
+    auto loaded = loadProfile(path);
+    why = unsoundBecause(path, *loaded);
+    return why.empty() ? std::move(loaded) : nullptr;
+}
+
+/// The sound profile that the folder of the id holds, or null. A profile file there that
+/// cannot be listed is another player's all the same: that folder is moved aside, so that
+/// nothing saved under the id overwrites it.
+std::unique_ptr<TProfile> soundProfileIn(const std::string& id) {
+    if (!plat::Exists(profileFile(id))) return nullptr;
+    std::string why;
+    if (auto found = soundProfileAt(id, why)) return found;
+    moveDamagedAside(profilesFolder() + "/" + id);
+    return nullptr;
+}
+
+/// A sound profile read at the start, and where it was found.
+struct Found {
+    std::unique_ptr<TProfile> profile;
+    std::string folderId;  ///< the folder it was read from
+    std::string savesTo;   ///< the folder its name gives, where it is saved
+    std::string where;     ///< the list entry or the folder, for the console
+};
+
+/// Two profiles whose names give one folder id, as with a copied folder, would both be
+/// saved into that folder, the one over the other. Of such profiles the one that lives in
+/// that folder stays, in the place of the first of them, or else the first; the others are
+/// left off, their folders untouched. A pick of one left off goes to the one that stays.
+std::vector<std::unique_ptr<TProfile>> leaveOffSharedFolders(std::vector<Found> found,
+                                                             TProfile*& picked) {
+    std::vector<std::unique_ptr<TProfile>> kept;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (!found[i].profile) continue;  // left off, or already kept
+        const std::string& id = found[i].savesTo;
+        std::size_t stays = i;
+        for (std::size_t j = i; j < found.size(); ++j) {
+            if (found[j].profile && found[j].savesTo == id && found[j].folderId == id) {
+                stays = j;
+                break;
+            }
+        }
+        for (std::size_t j = i; j < found.size(); ++j) {
+            if (j == stays || !found[j].profile || found[j].savesTo != id) continue;
+            plat::Print(found[j].where + ": its profile is named like the one of " +
+                        found[stays].where +
+                        ", and both would be saved into one folder; left off the list");
+            if (picked == found[j].profile.get()) picked = found[stays].profile.get();
+            found[j].profile.reset();
+        }
+        kept.push_back(std::move(found[stays].profile));
     }
-    return found;
+    return kept;
+}
+
+/// Every profile folder whose profile file can be read, in the order of their names, up to
+/// the most that a list holds.
+std::vector<std::unique_ptr<TProfile>> profilesInFolders() {
+    std::vector<Found> found;
+    for (const std::string& id : plat::FolderEntries(profilesFolder())) {
+        if (!isProfileId(id) || plat::FileType(profileFile(id)) != plat::FileKind::File) continue;
+        const std::string folder = "Profile folder " + profilesFolder() + "/" + id;
+        if (found.size() >= static_cast<std::size_t>(kMostListed)) {
+            plat::Print(folder + ": left off the list, which holds at most " +
+                        std::to_string(kMostListed) + " profiles");
+            continue;
+        }
+        std::string why;
+        if (auto loaded = soundProfileAt(id, why)) {
+            std::string savesTo = loaded->GetId();
+            found.push_back({std::move(loaded), id, std::move(savesTo), folder});
+        }
+    }
+    TProfile* noPick = nullptr;
+    return leaveOffSharedFolders(std::move(found), noPick);
 }
 
 }  // namespace
@@ -103,6 +180,8 @@ void TProfileManager::loadProfiles() {
     // A damaged count must not hold up the start.
     const int count = std::clamp(file->getInt("profiles::i"), 0, kMostListed);
     const float picked = file->getFloat("profiles::pickedProfile", 0);
+    std::vector<Found> found;
+    TProfile* pick = nullptr;
     for (int n = 1; n <= count; ++n) {
         const std::string id = file->getString("profiles::profile" + std::to_string(n), 0);
         const std::string entry = listPath + ", entry " + std::to_string(n) + " (\"" + id + "\")";
@@ -110,22 +189,24 @@ void TProfileManager::loadProfiles() {
             plat::Print(entry + ": not a profile folder; left off the list");
             continue;
         }
-        const bool listed = std::any_of(profiles.begin(), profiles.end(),
-                                        [&](const auto& p) { return p->GetId() == id; });
-        if (listed) {
+        if (std::any_of(found.begin(), found.end(),
+                        [&](const Found& f) { return f.folderId == id; })) {
             // Two entries of one folder would overwrite each other's progress.
             plat::Print(entry + ": listed twice; left off the list");
             continue;
         }
-        const std::string path = profileFile(id);
-        auto loaded = loadProfile(path);
-        if (const std::string why = unsoundBecause(path, *loaded); !why.empty()) {
+        std::string why;
+        auto loaded = soundProfileAt(id, why);
+        if (!loaded) {
             plat::Print(entry + ": " + why + "; left off the list");
             continue;
         }
-        if (static_cast<float>(n) == picked) profile = loaded.get();
-        profiles.push_back(std::move(loaded));
+        if (static_cast<float>(n) == picked) pick = loaded.get();
+        std::string savesTo = loaded->GetId();
+        found.push_back({std::move(loaded), id, std::move(savesTo), entry});
     }
+    profiles = leaveOffSharedFolders(std::move(found), pick);
+    profile = pick;
     // A list that is missing, emptied or damaged names nobody, while every player's folder
     // may still be whole: the list is made again from the folders. A deleted profile's
     // folder stays on disk and so comes back as well, the lesser harm. A list that names
@@ -145,22 +226,31 @@ void TProfileManager::loadProfiles() {
 bool TProfileManager::saveProfiles() {
     if (profiles.empty()) return true;
     auto file = createRCMFile();
-    file->setFloat("profiles::i", static_cast<float>(profiles.size()), 0);
-    file->setFloat("profiles::pickedProfile", 0, 0);  // its place comes before the entries
+    // Their places come before the entries.
+    file->setFloat("profiles::i", 0, 0);
+    file->setFloat("profiles::pickedProfile", 0, 0);
     bool allSaved = true;
+    std::vector<std::string> listed;
     int picked = 0;
-    for (std::size_t n = 0; n < profiles.size(); ++n) {
-        TProfile& each = *profiles[n];
-        allSaved = each.Save() && allSaved;
-        file->setString("profiles::profile" + std::to_string(n + 1), each.GetId(), 0);
-        if (&each == profile) picked = static_cast<int>(n + 1);
+    for (const auto& each : profiles) {
+        // One profile that cannot be written holds up none of the others: the list names
+        // every one where it now lies on disk, one that failed at its last save.
+        const bool saved = each->Save();
+        allSaved = allSaved && saved;
+        const std::string& id = saved ? each->GetId() : each->savedIn;
+        if (!saved) {
+            plat::Print("Profile " + each->name + " could not be saved; " +
+                        (id.empty() ? "it is not on the list, as no folder holds it"
+                                    : "the list names its last save, " + profileFile(id)));
+        }
+        if (id.empty() || std::find(listed.begin(), listed.end(), id) != listed.end()) continue;
+        listed.push_back(id);
+        file->setString("profiles::profile" + std::to_string(listed.size()), id, 0);
+        if (each.get() == profile) picked = static_cast<int>(listed.size());
     }
+    file->setFloat("profiles::i", static_cast<float>(listed.size()), 0);
     file->setFloat("profiles::pickedProfile", static_cast<float>(picked), 0);
-    if (!allSaved) {
-        plat::Print("Not every profile could be saved; the profile list stays as it was");
-        return false;
-    }
-    return file->save(profilesFolder() + "/profiles.dat");
+    return file->save(profilesFolder() + "/profiles.dat") && allSaved;
 }
 
 void TProfileManager::Check() {
@@ -169,22 +259,41 @@ void TProfileManager::Check() {
         profile = profiles.front().get();
         return;
     }
-    TProfile named;
-    named.name = txtPlayer.empty() ? kFallbackPlayer : txtPlayer;
-    const std::string id = named.GetId();
-    const std::string path = profileFile(id);
     // After a damaged list the default name's folder may still hold a player's progress.
-    if (plat::Exists(path)) {
-        auto found = loadProfile(path);
-        if (unsoundBecause(path, *found).empty()) {
-            plat::Print("Profile " + path + " is not on the list; taken up again");
+    newOrTakenUp(txtPlayer.empty() ? kFallbackPlayer : txtPlayer);
+}
+
+TProfile* TProfileManager::newOrTakenUp(const std::string& name) {
+    const std::string id = idOf(name);
+    if (!id.empty() && !isListed(id)) {
+        if (auto found = soundProfileIn(id)) {
+            // A copied folder may hold a profile of another name, which saves elsewhere.
+            if (found->GetId() != id) {
+                moveAside(profilesFolder() + "/" + id, "holds a profile of another name", ".kept");
+                return CreateNewProfile(name);
+            }
+            plat::Print("Profile " + profileFile(id) + " is not on the list; taken up again");
             profile = found.get();
             profiles.push_back(std::move(found));
-            return;
+            return profile;
         }
-        moveAside(profilesFolder() + "/" + id);
     }
-    CreateNewProfile(named.name);
+    return CreateNewProfile(name);
+}
+
+void TProfileManager::clearFolderFor(const TProfile& renamed, const std::string& name) {
+    const std::string id = idOf(name);
+    // Its own folder, or the folder of its own earlier save, holds nobody else.
+    if (id.empty() || id == renamed.GetId() || id == renamed.savedIn || isListed(id)) return;
+    // The renamed player keeps their own progress; whoever the folder held is kept aside.
+    if (soundProfileIn(id)) {
+        moveAside(profilesFolder() + "/" + id, "holds a profile that is not on the list", ".kept");
+    }
+}
+
+bool TProfileManager::isListed(const std::string& id) const {
+    return std::any_of(profiles.begin(), profiles.end(),
+                       [&](const auto& p) { return p->GetId() == id; });
 }
 
 TProfile* TProfileManager::CreateNewProfile(const std::string& name) {

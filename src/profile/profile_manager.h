@@ -26,15 +26,17 @@ public:
     void Setup() override { setup(); }
 
     /// Replaces the list with the profiles that the list file names and picks the current
-    /// one. A listed profile whose folder has no sound profile file is reported and left
-    /// off the list, its folder untouched; with the picked one missing, the first is picked.
+    /// one. A listed profile whose folder has no sound profile file, or whose name gives the
+    /// folder id of an earlier one, is reported and left off the list, its folder untouched;
+    /// with the picked one missing, the first is picked.
     void loadProfiles();
     /// Writes every profile's folder, then the list file; nothing while the list is empty.
-    /// When a profile cannot be written the old list file stays, so that the next start
-    /// still finds the folders it names. False when something could not be written.
+    /// A profile that cannot be written is listed under the folder of its last save, so
+    /// that the next start still finds it, or not at all when it was never saved. False
+    /// when something could not be written.
     bool saveProfiles();
     /// Makes sure there is a current profile: with an empty list, one with the default
-    /// name, or the profile already saved under that name.
+    /// name, or the profile already saved under that name (see newOrTakenUp).
     void Check();
     /// A new profile with the name, appended and made current. Nothing is saved.
     TProfile* CreateNewProfile(const std::string& name);
@@ -49,9 +51,11 @@ public:
     void update() override;
     void draw() override;
     /// NEW: the name dialog over `screen` (null: this screen); a name that is not blank
-    /// makes a new current profile. The list is saved either way.
+    /// makes a new current profile, or takes up the one its folder holds off the list.
+    /// The list is saved either way.
     void goNew(TEkran* screen);
     /// RENAME: the name dialog with the current name; a name that is not blank replaces it.
+    /// A profile that its folder holds off the list is moved aside, never overwritten.
     void goRename();
     /// DELETE, once the player has confirmed: the first profile becomes the current one.
     void goDelete();
@@ -73,6 +77,17 @@ public:
     std::string txtPlayers;     ///< the screen's title
 
 private:
+    /// A new current profile with the name, unless the folder of its id holds a sound
+    /// profile of that name that is off the list: that one is taken up again and made
+    /// current. Any other profile file there is moved aside with its folder. A name's
+    /// folder is never overwritten.
+    TProfile* newOrTakenUp(const std::string& name);
+    /// Before `renamed` takes the name: a profile file that another player left off the
+    /// list in the folder of the name's id is moved aside with its folder.
+    void clearFolderFor(const TProfile& renamed, const std::string& name);
+    /// True when a listed profile saves into the folder of the id.
+    bool isListed(const std::string& id) const;
+
     // Steps of the profile screen's loop (profile_screen.cpp).
     void prepare();
     void _drawBack();

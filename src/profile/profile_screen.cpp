@@ -34,6 +34,7 @@ constexpr float kTitleY = 214;
 constexpr TShadow kTitleShadow{2, -2, 0.6f};  // to the right, and above the letters
 constexpr TRGB kTitleColour{255, 206, 34};
 constexpr float kTickOffsetX = -15, kTickOffsetY = 18;
+constexpr TRGB kHoverTint{255, 150, 130};
 // A name wider than this is drawn smaller, so that it and the tick before it stay inside
 // the panel's well (x 334 to 690): fifteen wide letters would run over its edges.
 constexpr float kNameRoom = 290;
@@ -143,7 +144,10 @@ void TProfileManager::_drawProfiles() {
         };
         plat::SetBlend(plat::Blend::Alpha);
         plat::SetAlpha(alpha);
-        plat::SetColor(255, 255, 255);
+        // Red light added to white letters stays white: the name under the pointer is
+        // first drawn in a paler red, so that the light shows.
+        const TRGB first = each.get() == over ? kHoverTint : kWhite;
+        plat::SetColor(first.r, first.g, first.b);
         name();
         if (each.get() == profile) {
             plat::SetColor(250, 100, 0);
@@ -167,7 +171,7 @@ void TProfileManager::goNew(TEkran* screen) {
     profileName->editedProf = nullptr;
     const std::string name =
         profileName->mainloop(screen ? screen : this, txtPlayer, "", profiles.empty() ? 1 : 0, 0);
-    if (!plat::Trim(name).empty()) CreateNewProfile(name);
+    if (!plat::Trim(name).empty()) newOrTakenUp(name);
     saveProfiles();  // also after a cancel
 }
 
@@ -176,7 +180,9 @@ void TProfileManager::goRename() {
     profileName->editedProf = profile;
     const std::string name = profileName->mainloop(this, profile->name, "", 0, 1);
     // Stored as typed; the next save writes the profile under the folder of its new name.
-    if (!plat::Trim(name).empty()) profile->name = name;
+    if (plat::Trim(name).empty()) return;
+    clearFolderFor(*profile, name);
+    profile->name = name;
 }
 
 void TProfileManager::goDelete() {

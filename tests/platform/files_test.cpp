@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -126,6 +127,33 @@ TEST(Files, AFailedAtomicWriteKeepsTheOldFileAndTellsWhy) {
     EXPECT_THAT(error, HasSubstr("cannot write"));
     EXPECT_EQ(rig::ReadFile(dir + "/settings.dat"), "old");
     EXPECT_EQ(folderListing(dir), (std::vector<std::string>{"profile.dat", "settings.dat"}));
+}
+
+TEST(Files, AnAtomicWriteRemovesWhatKilledSavesOfTheSameFileLeft) {
+    const std::string dir = rig::MakeTempDir();
+    // A process id that no process has; and a process that runs (the test's parent).
+    const std::string gone = "99999999";
+    const std::string running = std::to_string(getppid());
+    for (const std::string& name : std::vector<std::string>{
+             "settings.dat", "settings.dat.tmp-" + gone + "-0", "settings.dat.tmp-" + gone + "-17",
+             "settings.dat.tmp-" + running + "-3", "settings.dat.tmp-" + running + "-4",
+             "profile.dat.tmp-" + gone + "-0", "settings.dat.tmp-notes",
+             "settings.dat.tmp-1-2-3"}) {
+        rig::WriteFile(dir + "/" + name, "half");
+    }
+    // Hours old: its writer's id has since gone to another process.
+    fs::last_write_time(dir + "/settings.dat.tmp-" + running + "-4",
+                        fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+    std::string error;
+    ASSERT_TRUE(plat::WriteFileAtomic(dir + "/settings.dat", "new", error)) << error;
+    EXPECT_EQ(rig::ReadFile(dir + "/settings.dat"), "new");
+    // A running save's temporary, another file's and names of another form stay.
+    std::vector<std::string> stay{"profile.dat.tmp-" + gone + "-0", "settings.dat",
+                                  "settings.dat.tmp-" + running + "-3", "settings.dat.tmp-1-2-3",
+                                  "settings.dat.tmp-notes"};
+    std::sort(stay.begin(), stay.end());  // as the listing is
+    EXPECT_EQ(folderListing(dir), stay);
 }
 
 TEST(Files, AnAtomicWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {

@@ -84,6 +84,12 @@ const char* nameOf(Damage damage) {
     return "";
 }
 
+/// What a save of the file killed halfway leaves beside it; its process is gone (no
+/// process has so large an id).
+std::string killedTemporary(const std::string& path) {
+    return path + ".tmp-99999999-0";
+}
+
 void damage(const std::string& path, Damage how) {
     const std::string bytes = rig::ReadFile(path);
     switch (how) {
@@ -106,7 +112,7 @@ void damage(const std::string& path, Damage how) {
             break;
         case Damage::KilledWhileSaving:
             // The new file half written beside the old one, never renamed over it.
-            rig::WriteFile(path + ".tmp-4242-0", bytes.substr(0, bytes.size() / 2));
+            rig::WriteFile(killedTemporary(path), bytes.substr(0, bytes.size() / 2));
             break;
     }
 }
@@ -119,6 +125,8 @@ struct SaveFile {
     const char* says;
     /// The paths below the save folders that the run may rewrite: the game mends them.
     std::vector<std::string> mayChange;
+    /// Whether the run to the title screen writes the file again.
+    bool savedAtStart = true;
 };
 
 bool startsWith(const std::string& text, const std::string& prefix) {
@@ -198,7 +206,7 @@ TEST_F(DamagedSaves, EachFileDamagedStillStartsAndSparesTheOtherProfile) {
          anna + "levelFill.lvl",
          "Fill: the level in progress cannot be played; loading it afresh",
          {anna}},
-        {"newsletter state", "Newsletter.dat", "", {}},
+        {"newsletter state", "Newsletter.dat", "", {}, false},
     };
     for (const SaveFile& file : files) ASSERT_EQ(saved.count(file.below), 1u) << file.below;
 
@@ -217,11 +225,15 @@ TEST_F(DamagedSaves, EachFileDamagedStillStartsAndSparesTheOtherProfile) {
             } else if (how != Damage::KilledWhileSaving && *file.says) {
                 EXPECT_TRUE(consoleHas(file.says));
             }
-            // A half-written file of a killed run is left alone and read by no one: the
-            // old file it was to replace is still whole and saved again as it was.
+            // A half-written file of a killed run is read by no one: the old file it was
+            // to replace is still whole and saved again as it was, and that save clears
+            // the half-written one away.
             const bool killed = how == Damage::KilledWhileSaving;
             const auto after = filesUnder(velmora());
+            const std::string leftover = killedTemporary(file.below);
+            if (killed) EXPECT_EQ(after.count(leftover), file.savedAtStart ? 0u : 1u);
             for (const auto& [below, bytes] : before) {
+                if (killed && below == leftover) continue;
                 const bool mended =
                     !killed && std::any_of(file.mayChange.begin(), file.mayChange.end(),
                                            [&](const std::string& prefix) {

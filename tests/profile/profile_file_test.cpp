@@ -273,6 +273,20 @@ TEST_F(ProfileFileTest, RenamedProfileMovesToANewFolderAndTheOldStays) {
     EXPECT_TRUE(plat::Exists(bobFolder() + "/profile.dat"));
 }
 
+TEST_F(ProfileFileTest, LevelFileThatCannotBeWrittenKeepsTheOldProfileFile) {
+    TProfile& bob = makeBob();
+    ASSERT_TRUE(bob.Save());
+    const std::string before = rig::ReadFile(bobFolder() + "/profile.dat");
+    // Only the level file fails: a folder stands where it goes.
+    ASSERT_TRUE(plat::RemoveFile(bobFolder() + "/levelPicross.lvl"));
+    rig::WriteFile(bobFolder() + "/levelPicross.lvl/inside", "in the way");
+    playLevel(bob, 1, 3);
+    EXPECT_FALSE(bob.Save());
+    // The saved position still goes with the saved board.
+    EXPECT_EQ(rig::ReadFile(bobFolder() + "/profile.dat"), before);
+    EXPECT_EQ(loadBob()->actLevelId_Picross, 2);
+}
+
 TEST_F(ProfileFileTest, NamelessProfileIsNotWrittenAmongTheFolders) {
     TProfile& nobody = newProfile("");
     EXPECT_FALSE(nobody.Save());

@@ -1,8 +1,11 @@
 // The profile list: "profiles.dat" as written, reading it back, the first start, and the
 // damaged lists and folders that must never cost a player's progress.
 
+#include <algorithm>
+
 #include "datafiles/rcm.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "profile_fixture.h"
 #include "sound/global_snd.h"
 
@@ -20,6 +23,13 @@ protected:
         profile.actLevelId_Picross = picrossLevel;
         profile.QUEST_GetLevelData(1, 1)->played = true;
         ASSERT_TRUE(profile.Save());
+    }
+
+    static bool consoleHas(const std::string& words) {
+        const auto& lines = plat::headless::ConsoleLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(words) != std::string::npos;
+        });
     }
 
     std::vector<std::string> listedNames() const {
@@ -134,6 +144,84 @@ TEST_F(ProfileListTest, ProfileThatCannotBeWrittenKeepsTheOldList) {
     rig::WriteFile(folderOf("67_89"), "a file where the folder should be");
     EXPECT_FALSE(profileManager->saveProfiles());
     EXPECT_EQ(rig::ReadFile(listFile()), before);
+}
+
+TEST_F(ProfileListTest, CopiedFolderIsLeftOffAndNeitherFolderOverwritten) {
+    // BOB's folder copied to another id, then BOB played on: both files name BOB.
+    leaveSaved("BOB", 3);
+    ASSERT_TRUE(plat::CopyDir(folderOf("66_79_66"), folderOf("65_78_78")));
+    leaveSaved("BOB", 2);
+    const std::string copy = rig::ReadFile(folderOf("65_78_78") + "/profile.dat");
+    struct Case {
+        const char* what;
+        const char* first;  ///< the list file's two entries; none, no list file
+        const char* second;
+    };
+    for (const Case c : {Case{"the copy listed later", "66_79_66", "65_78_78"},
+                         Case{"the copy listed first", "65_78_78", "66_79_66"},
+                         Case{"no list: made again from the folders", nullptr, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        plat::RemoveFile(listFile());
+        if (c.first) {
+            rig::WriteFile(listFile(), std::string("profiles {\n\ti = 2\n\tpickedProfile = 1\n") +
+                                           "\tprofile1 = \"" + c.first + "\"\n\tprofile2 = \"" +
+                                           c.second + "\"\n}\n");
+        }
+        plat::headless::ClearLogs();
+        profileManager->loadProfiles();
+        // The one in BOB's own folder stays; the copy would be saved over it.
+        ASSERT_EQ(listedNames(), std::vector<std::string>{"BOB"});
+        EXPECT_EQ(profileManager->profile->actLevelId_Picross, 2);
+        EXPECT_TRUE(consoleHas("65_78_78") && consoleHas("saved into one folder"));
+
+        ASSERT_TRUE(profileManager->saveProfiles());
+        EXPECT_EQ(loadRCMFile(listFile())->getInt("profiles::i"), 1);
+        EXPECT_EQ(loadProfile(folderOf("66_79_66") + "/profile.dat")->actLevelId_Picross, 2);
+        EXPECT_EQ(rig::ReadFile(folderOf("65_78_78") + "/profile.dat"), copy);
+    }
+}
+
+TEST_F(ProfileListTest, ListMadeAgainFromTooManyFoldersNamesThoseLeftOff) {
+    std::vector<std::string> ids;
+    for (int n = 0; n < 1002; ++n) {
+        TProfile named;
+        named.name = "P" + std::to_string(1000 + n);
+        ids.push_back(named.GetId());
+        rig::WriteFile(folderOf(ids.back()) + "/profile.dat",
+                       "profile {\n\tdata {\n\t\tname = \"" + named.name + "\"\n\t}\n}\n");
+    }
+    std::sort(ids.begin(), ids.end());
+    plat::headless::ClearLogs();
+    profileManager->loadProfiles();
+    EXPECT_EQ(profileManager->profiles.size(), 1000u);
+    EXPECT_FALSE(consoleHas(ids[999] + ":"));
+    EXPECT_TRUE(consoleHas(ids[1000] + ": left off the list"));
+    EXPECT_TRUE(consoleHas(ids[1001] + ": left off the list"));
+}
+
+TEST_F(ProfileListTest, ProfileThatCannotBeWrittenHoldsUpNoOtherOnTheList) {
+    // A hand-edited name far too long for any folder: its save always fails.
+    const std::string longName(1400, 'A');
+    rig::WriteFile(folderOf("1") + "/profile.dat",
+                   "profile {\n\tdata {\n\t\tname = \"" + longName + "\"\n\t}\n}\n");
+    leaveSaved("BOB", 2);
+    rig::WriteFile(listFile(),
+                   "profiles {\n\ti = 2\n\tpickedProfile = 2\n\tprofile1 = \"1\"\n"
+                   "\tprofile2 = \"66_79_66\"\n}\n");
+    profileManager->loadProfiles();
+    ASSERT_EQ(profileManager->profiles.size(), 2u);
+    profileManager->profiles[1]->actLevelId_Picross = 3;  // BOB plays on
+    newProfile(longName + "B");                           // never saved anywhere
+    newProfile("EVE");                                    // and EVE joins
+
+    plat::headless::ClearLogs();
+    EXPECT_FALSE(profileManager->saveProfiles());
+    EXPECT_TRUE(consoleHas("File name too long"));
+    EXPECT_EQ(loadProfile(folderOf("66_79_66") + "/profile.dat")->actLevelId_Picross, 3);
+    // The next start finds everybody who is on disk, the long name where it lies.
+    profileManager->loadProfiles();
+    EXPECT_EQ(listedNames(), (std::vector<std::string>{longName, "BOB", "EVE"}));
+    EXPECT_EQ(profileManager->profile->name, "EVE");
 }
 
 TEST_F(ProfileListTest, LevelMusicTurnIsTheCurrentProfiles) {

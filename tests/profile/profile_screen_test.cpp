@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "campaign/main_menu.h"
 #include "datafiles/rcm.h"
 #include "frame/folders.h"
@@ -17,6 +19,7 @@
 #include "profile/profile_name.h"
 #include "rig/game.h"
 #include "rig/input_script.h"
+#include "rig/rig.h"
 
 namespace {
 
@@ -116,6 +119,68 @@ TEST_F(ProfileScreenTest, RenameReplacesTheCurrentName) {
     EXPECT_EQ(names(), (std::vector<std::string>{"ANN", "EVE"}));
     EXPECT_EQ(loadRCMFile(listFile())->getString("profiles::profile1", 0), "65_78_78");
     EXPECT_TRUE(plat::Exists(myDocsFolder + "/Profiles/65_78_78/profile.dat"));
+}
+
+// A folder that is off the list still holds a player: one left off after a damaged
+// list, or one deleted. NEW with that name takes a sound profile up again, as the first
+// start does with the default name; RENAME keeps it aside. An unreadable one, or a copy
+// of another player's, is kept aside by both. Nothing is overwritten.
+TEST_F(ProfileScreenTest, NewAndRenameNeverOverwriteAFolderOffTheList) {
+    struct Case {
+        const char* what;
+        bool rename;
+        const char* holds;   ///< the name in the folder's profile file; "" unreadable
+        const char* keptAs;  ///< where the folder's old file goes, "" nowhere
+    };
+    const std::string profiles = myDocsFolder + "/Profiles/";
+    const std::string bob = profiles + "66_79_66";
+    for (const Case c :
+         {Case{"new, sound", false, "BOB", ""}, Case{"new, a copy of EVE's", false, "EVE", ".kept"},
+          Case{"new, unreadable", false, "", ".damaged"},
+          Case{"rename, sound", true, "BOB", ".kept"},
+          Case{"rename, unreadable", true, "", ".damaged"}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(myDocsFolder + "/Profiles");
+        ASSERT_TRUE(plat::CreateDir(myDocsFolder + "/Profiles"));
+        profileManager->profiles.clear();
+        makeProfiles({"ANN"});
+        if (*c.holds) {
+            TProfile earlier;
+            earlier.name = c.holds;
+            earlier.CurrMusic = 7;
+            earlier.QUEST_GetLevelData(1, 1)->played = true;
+            ASSERT_TRUE(earlier.Save());
+            const std::string saved = profiles + earlier.GetId();
+            if (saved != bob) ASSERT_TRUE(plat::MovePath(saved, bob));
+        } else {
+            rig::WriteFile(bob + "/profile.dat", "profile {\n");
+        }
+        const std::string before = rig::ReadFile(bob + "/profile.dat");
+
+        rig::InputScript s;
+        s.click(kShown, c.rename ? kRename : kNew);
+        type(s, kShown + 2 + kShown, c.rename ? U"\b\b\bbob\r" : U"\b\b\b\b\b\bbob\r");
+        s.click(kShown + 2 + kShown + 60, kOk);
+        type(s, kGiveUp, U"\x1b");
+        s.key(kGiveUp, plat::key::Escape).click(kGiveUp + 40, kOk).start();
+        profileManager->mainLoop();
+        EXPECT_LT(s.frames(), kGiveUp);
+
+        ASSERT_EQ(names(), c.rename ? std::vector<std::string>{"BOB"}
+                                    : (std::vector<std::string>{"ANN", "BOB"}));
+        TProfile* taken = profileManager->profile;
+        ASSERT_EQ(taken->name, "BOB");
+        const bool takenUp = !*c.keptAs;
+        EXPECT_EQ(taken->CurrMusic, takenUp ? 7 : 0);
+        EXPECT_EQ(taken->QUEST_LevelPlayed(1, 1), takenUp);
+        if (*c.keptAs) {
+            EXPECT_EQ(rig::ReadFile(bob + c.keptAs + "/profile.dat"), before);
+        }
+        // What the folder holds now is the current BOB's own save.
+        EXPECT_EQ(loadProfile(bob + "/profile.dat")->CurrMusic, takenUp ? 7 : 0);
+        const std::string entry = c.rename ? "profiles::profile1" : "profiles::profile2";
+        EXPECT_EQ(loadRCMFile(listFile())->getString(entry, 0), "66_79_66");
+    }
 }
 
 TEST_F(ProfileScreenTest, DeleteAsksFirstThenTheFirstProfileIsCurrent) {
