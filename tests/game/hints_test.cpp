@@ -2,7 +2,11 @@
 // recharges from the pickups that right uncovers earn; a Fill button arms the area hint,
 // which a click on a cell applies and a right click gives back.
 
+#include <cstdint>
+#include <vector>
+
 #include "game_fixture.h"
+#include "platform/gfx.h"
 
 namespace gametest {
 namespace {
@@ -97,6 +101,43 @@ TEST_F(Hints, FillHintResolvesTheBlockUnderTheClickAndARightClickGivesItBack) {
     }
     EXPECT_TRUE(level.fillCell(0, 0)->isDone());
     EXPECT_EQ(level.fillCell(0, 2)->putColor, nullptr);  // outside the block
+}
+
+TEST_F(Hints, ARechargingButtonShowsEveryQuarterOfItsCharge) {
+    // A used button on black with a share of its charge; the pixels that differ from the
+    // bare used look show how much of the charge a player sees.
+    const auto drawnWith = [](float load) {
+        THint button;
+        button.t = 1;
+        button.x = 512;
+        button.y = 384;
+        button.myLoad = load;
+        plat::SetClsColor(0, 0, 0);
+        plat::Cls();
+        rig::ResetDrawing();
+        button.Draw();
+        plat::Flip();
+        return plat::headless::FramePixels();
+    };
+    const std::vector<std::uint8_t> used = drawnWith(0);
+    std::vector<int> shown;
+    for (const float load : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        const std::vector<std::uint8_t> pixels = drawnWith(load);
+        int differing = 0;
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            if (pixels[i] != used[i] || pixels[i + 1] != used[i + 1] ||
+                pixels[i + 2] != used[i + 2]) {
+                ++differing;
+            }
+        }
+        shown.push_back(differing);
+    }
+    // Each pickup shows a fair share more: not nothing after the first, not all after the
+    // third.
+    for (std::size_t q = 0; q < shown.size(); ++q) {
+        const int added = shown[q] - (q == 0 ? 0 : shown[q - 1]);
+        EXPECT_GT(added, shown.back() / 10) << "pickup " << q + 1;
+    }
 }
 
 }  // namespace
