@@ -24,9 +24,14 @@ constexpr float kLabelY = 480;
 constexpr int kPicrossColumn = 392;  // centre of the left choice and its row
 constexpr int kFillColumn = 633;
 constexpr int kStagesShown = 10;
-constexpr float kMarkerStep = 18;
-constexpr float kPicrossRowX = 300;  // the first marker sits one step right of these
-constexpr float kFillRowX = 530;
+// Each row of markers centres on its choice's column, inside the well under its label:
+// where the rows started at x 300 and 530 in steps of 18, the left one ran past its well's
+// right border and the right one past its left border.
+constexpr float kMarkerStep = 17;
+/// The first marker sits one step right of this.
+constexpr float rowLeft(int column) {
+    return static_cast<float>(column) - kMarkerStep * (kStagesShown + 1) / 2;
+}
 constexpr float kMarkerRowY = 490;
 constexpr float kPulseSpeed = 0.05f;
 constexpr float kDimming = 0.5f;
@@ -153,6 +158,6 @@ void TPickTryb::_drawStages() {
             }
         }
     };
-    row(kPicrossRowX, maxPicross);
-    row(kFillRowX, maxFill);
+    row(rowLeft(kPicrossColumn), maxPicross);
+    row(rowLeft(kFillColumn), maxFill);
 }

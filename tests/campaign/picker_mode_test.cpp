@@ -71,9 +71,10 @@ TEST_F(ModePicker, MarksThePassedStagesOfEachModeAndPulsesTheNext) {
     pickTryb->maxFill = 12;
     pickTryb->alpha = 1;
     delta = 0;  // hold the pulse where the test puts it
-    const auto markerLit = [](float left, int i) {
+    // Each row of ten centres on its choice's column, 17 units from marker to marker.
+    const auto markerLit = [](int column, int i) {
         const auto pixels = plat::headless::FramePixels();
-        const int x = static_cast<int>(left) + 18 * i, y = 530;
+        const int x = static_cast<int>(static_cast<float>(column) + 17 * (i - 5.5f)), y = 530;
         const std::uint8_t* p = &pixels[(y * 1024 + x) * 4];
         return p[0] + p[1] + p[2] > 450;
     };
@@ -84,8 +85,8 @@ TEST_F(ModePicker, MarksThePassedStagesOfEachModeAndPulsesTheNext) {
         FlipFrame(0);
         for (int i = 1; i <= 10; ++i) {
             const bool lit = i <= 3 || (i == 4 && pulse == 1);
-            EXPECT_EQ(markerLit(300, i), lit) << "Picross marker " << i << ", pulse " << pulse;
-            EXPECT_TRUE(markerLit(530, i)) << "Fill marker " << i << ", pulse " << pulse;
+            EXPECT_EQ(markerLit(392, i), lit) << "Picross marker " << i << ", pulse " << pulse;
+            EXPECT_TRUE(markerLit(633, i)) << "Fill marker " << i << ", pulse " << pulse;
         }
     }
 }

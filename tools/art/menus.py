@@ -120,42 +120,36 @@ def exit_button(over):
 
 def ramka_gora():
     """The top frame, against the top right corner: a brass-edged mosaic band along the top
-    edge and down the right edge onto the pillar's capital, with a round seat in the corner
-    for the quit button, which sits centred on (984, 40)."""
-    W, H = 190, 112
+    edge that ends in a round brass seat for the quit button, which sits centred on
+    (984, 40). The seat hangs from the band as a medallion: nothing runs down the side, so
+    the pillar's capital below stays clear."""
+    W, H = 190, 76
     defs = (lin("band", 0, 0, 0, 1, (0, "#23384a"), (1, SLATE_DARK)) +
             lin("brassv", 0, 0, 0, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
             lin("brassh", 0, 0, 1, 0, (0, BRASS_DARK), (0.5, BRASS_LIGHT), (1, BRASS)) +
             rad("seat", 0.5, 0.5, 0.5, (0.55, "#0d161d"), (1, "#1c2c36")) + blur("sd", 2))
     b = []
-    band = 20   # thickness of the band along the top
-    side = 22   # thickness along the right edge
-    # The band's outline: along the top from the left tip, round the corner seat, down the side.
-    outline = (f"M0,0 H{W} V{H} H{W - side} V{band + 44} "
-               f"A40,40 0 0 0 {W - side - 44},{band} H14 Q4,{band} 0,{band - 8} Z")
+    band = 20  # thickness of the band along the top
+    cx, cy = W - 40, 40  # the seat's centre
+    # The band's outline: along the top edge from the left tip to the corner, and back
+    # along its lower edge to the seat, which covers the band's end.
+    outline = f"M0,0 H{W} V{band} H{cx} H14 Q4,{band} 0,{band - 8} Z"
     b.append(f'<path d="{outline}" fill="#000" fill-opacity="0.35" filter="url(#sd)" transform="translate(-1,2)"/>')
+    b.append(f'<circle cx="{cx}" cy="{cy}" r="31" fill="#000" fill-opacity="0.4" filter="url(#sd)" transform="translate(-1,2.5)"/>')
     b.append(f'<path d="{outline}" fill="url(#band)"/>')
-    # Tesserae along the top band and down the side.
-    n = 13
-    for i in range(n):
+    # Tesserae along the band, up to the seat.
+    for i in range(13):
         x = 18 + i * 10.4
-        if x > W - side - 40:
+        if x > cx - 34:
             break
         c = AMBER if i % 5 == 2 else TERRACOTTA if i % 7 == 4 else (TEAL, "#305a6d", TEAL_LIGHT)[i % 3]
         b.append(rrect(x, 5, 8.6, 9.5, 1.2, f'fill="{c}"'))
-    for j in range(3):
-        y = band + 50 + j * 12
-        if y > H - 12:
-            break
-        c = AMBER if j == 1 else TEAL
-        b.append(rrect(W - side + 5, y, side - 10, 10, 1.2, f'fill="{c}"'))
-    # Brass edges: the lower edge of the band, the inner edge of the side.
-    b.append(f'<path d="M0,{band - 8} Q4,{band} 14,{band} H{W - side - 44} '
-             f'A40,40 0 0 1 {W - side},{band + 44} V{H}" fill="none" stroke="{INK}" stroke-width="5"/>')
-    b.append(f'<path d="M0,{band - 8} Q4,{band} 14,{band} H{W - side - 44} '
-             f'A40,40 0 0 1 {W - side},{band + 44} V{H}" fill="none" stroke="url(#brassh)" stroke-width="3"/>')
-    # The corner seat for the quit button.
-    cx, cy = W - 40, 40
+    # The brass lower edge of the band, from the left tip to the seat.
+    edge = f"M0,{band - 8} Q4,{band} 14,{band} H{cx - 20}"
+    b.append(f'<path d="{edge}" fill="none" stroke="{INK}" stroke-width="5"/>')
+    b.append(f'<path d="{edge}" fill="none" stroke="url(#brassh)" stroke-width="3"/>')
+    # The seat for the quit button: a brass ring round a dark well, with a collar where
+    # it meets the band.
     b.append(f'<circle cx="{cx}" cy="{cy}" r="30" fill="{INK}"/>')
     b.append(f'<circle cx="{cx}" cy="{cy}" r="28" fill="url(#brassv)"/>')
     b.append(f'<circle cx="{cx}" cy="{cy}" r="25" fill="url(#seat)"/>')
@@ -163,7 +157,6 @@ def ramka_gora():
         a = k * math.pi / 6
         b.append(f'<circle cx="{f(cx + math.cos(a) * 26.5)}" cy="{f(cy + math.sin(a) * 26.5)}" r="1.1" fill="{BRASS_DARK}"/>')
     b.append(stud(22, band - 2, 3.2))
-    b.append(stud(W - side / 2, H - 8, 3.2))
     return at2x(W, H, "".join(b), defs)
 
 
@@ -200,13 +193,15 @@ def ramka_dol():
 
 # --- the mode picker --------------------------------------------------------------------
 
-PANEL_W, PANEL_H = 440, 452   # centred on (512, 384): x 292-732, y 158-610; it hides the logo
+PANEL_W, PANEL_H = 480, 452   # centred on (512, 384): x 272-752, y 158-610; it hides the logo
+WELL_W = 184  # the wells under the mode buttons hold the labels and a row of ten markers
 
 
 def picker_panel():
     """The mode picker's panel: a walnut board in a brass frame, with a header band for the
     title (y 200 on the screen) and two wells under the mode buttons for their labels and
-    stage markers (labels y 480, markers y 530; columns x 392 and 633)."""
+    stage markers (labels y 480, markers y 530; columns x 392 and 633). The wells stand
+    well inside the frame and wide enough for the longer label and the marker row."""
     W, H = PANEL_W, PANEL_H
     ox, oy = 512 - W / 2, 384 - H / 2  # the panel's top left on the screen
 
@@ -239,10 +234,10 @@ def picker_panel():
     b.append(f'<path d="M{m + 20},{f(hy1 - 2)} H{W - m - 20}" stroke="{BRASS}" stroke-width="1.2"/>')
     # Wells for the labels and markers of both modes.
     for cx in (392, 633):
-        x0 = sx(cx) - 88
-        b.append(rrect(x0 - 1, sy(470) - 1, 178, 78, 10, f'fill="{INK}"'))
-        b.append(rrect(x0, sy(470), 176, 76, 9, 'fill="url(#well)"'))
-        b.append(rrect(x0, sy(470), 176, 76, 9, 'fill="none" stroke="url(#rimv)" stroke-width="1.4"'))
+        x0 = sx(cx) - WELL_W / 2
+        b.append(rrect(x0 - 1, sy(470) - 1, WELL_W + 2, 80, 10, f'fill="{INK}"'))
+        b.append(rrect(x0, sy(470), WELL_W, 78, 9, 'fill="url(#well)"'))
+        b.append(rrect(x0, sy(470), WELL_W, 78, 9, 'fill="none" stroke="url(#rimv)" stroke-width="1.4"'))
     # Corner studs.
     for x, y in ((m + 16, m + 16), (W - m - 16, m + 16), (m + 16, H - m - 16), (W - m - 16, H - m - 16)):
         b.append(stud(x, y, 4))
