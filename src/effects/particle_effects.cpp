@@ -101,12 +101,15 @@ TParticle* createVulcanoSmoke3(float x, float y) {
 }
 
 void createSnowParticle() {
-    const int n = Rand(0, 1);
+    // Only the soft flake, small: the four-pointed sparkle, or either picture at half
+    // size, makes a row of white stars over the peaks rather than falling snow.
+    constexpr int kFlake = 1;
+    constexpr float kFlakeScale = 0.25f;
     const float sx = Rand(332, 684);
     const float sy = 50 + Rand(0, 10);
     const float ex = sx - 30, ey = sy + Rand(50, 70);
-    createParticle(n, sx, sy, ex, ey, (sx + ex) / 2, (sy + ey) / 2, CreateRGB(255, 255, 255), 1, 0,
-                   0.5f, 0.5f, 0, 360, Blend::Alpha, 0, 1000);
+    createParticle(kFlake, sx, sy, ex, ey, (sx + ex) / 2, (sy + ey) / 2, CreateRGB(255, 255, 255),
+                   1, 0, kFlakeScale, kFlakeScale, 0, 360, Blend::Alpha, 0, 1000);
 }
 
 void createFog(float x, float y) {

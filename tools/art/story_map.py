@@ -213,15 +213,18 @@ wrote it, tools/art/story_map.py, for the list).""", scale=2)
     svg.group("bridge", bridge)
 
     # --- the village by the river ------------------------------------------------------
+    # The first stage's flag stands at (185, 410) with its title plate running right from
+    # the pole over y 398-420: the houses and the mill keep to the left of the pole and
+    # above the plate.
     vil = []
-    for x, y, s in [(170, 404, 1.0), (190, 398, 0.9), (206, 410, 1.0), (178, 422, 0.9), (160, 420, 0.8), (196, 428, 0.8)]:
+    for x, y, s in [(146, 390, 1.0), (162, 383, 0.9), (176, 393, 1.0), (140, 405, 0.8), (157, 404, 0.9), (172, 408, 0.8)]:
         w, h = 12 * s, 8 * s
         vil.append(f'<rect x="{f(x - w / 2)}" y="{f(y - h)}" width="{f(w)}" height="{f(h)}" fill="#f3e6c8"/>'
                    f'<polygon points="{f(x - w * 0.65)},{f(y - h)} {f(x)},{f(y - h - 7 * s)} {f(x + w * 0.65)},{f(y - h)}" fill="#b8603f"/>'
                    f'<rect x="{f(x - 1.5)}" y="{f(y - 4 * s)}" width="3" height="{f(4 * s)}" fill="#2d5366"/>')
-    vil.append('<path d="M142,392 L142,370 L150,370 L150,392 Z" fill="#f3e6c8"/>'
-               '<path d="M146,372 l-14,-10 M146,372 l14,-10 M146,372 l-10,14 M146,372 l10,14" stroke="#f7eedc" stroke-width="3"/>'
-               '<circle cx="146" cy="372" r="2.4" fill="#c9a54e"/>')
+    vil.append('<path d="M118,392 L118,370 L126,370 L126,392 Z" fill="#f3e6c8"/>'
+               '<path d="M122,372 l-14,-10 M122,372 l14,-10 M122,372 l-10,14 M122,372 l10,14" stroke="#f7eedc" stroke-width="3"/>'
+               '<circle cx="122" cy="372" r="2.4" fill="#c9a54e"/>')
     svg.group("the village", vil)
 
     # --- small volcano (crater (297,442)) ----------------------------------------------
