@@ -38,8 +38,9 @@ constexpr float kSheetX = 87, kSheetY = 496;
 constexpr float kTitleY = 24;
 constexpr TShadow kTitleShadow{3, 3, 0.75f};
 
-/// Button centres: two rows of five. The steps along a row are not equal.
-constexpr std::array<int, 5> kButtonX{229, 361, 513, 661, 809};
+/// Button centres: two rows of five, in even steps of 148 round x 513. Steps of 132, 152,
+/// 148 and 148 from x 229 left uneven gaps between the buttons.
+constexpr std::array<int, 5> kButtonX{217, 365, 513, 661, 809};
 constexpr std::array<int, 2> kButtonY{617, 711};
 
 using screen_id::kMainGame;

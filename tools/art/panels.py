@@ -188,7 +188,9 @@ def button(w, h, over=False, studs=True):
 
 W, H = 1024, 768
 WINDOW = (117, 86, 790, 410)  # the stage picture shows through here
-TRAY = (146, 564, 732, 198)   # under the ten level buttons
+# Under the ten level buttons, which stand centred on x 217 to 809 in steps of 148 and on
+# y 617 and 711: the tray leaves 14 units round them and clears the bottom edge by 8.
+TRAY = (149, 574, 728, 180)
 SIDE_BUTTON_Y = 420           # the MAP and PLAY buttons stand in the side columns here
 
 
@@ -251,7 +253,11 @@ the ten level buttons sit in the tray below; MAP and PLAY in the side columns at
 
 
 def papirus():
-    """The story sheet: a parchment scroll between two wooden rollers, 850 x 272 units."""
+    """The story sheet: a parchment scroll between two wooden rollers, in a picture of
+    850 x 272 units drawn from y 496. The parchment takes only the picture's lower part, y 56
+    to 268 (552 to 764 on the screen), so that it centres on the story, whose lines centre on
+    y 660, and leaves the ribbon and the boss above it clear; a rosette at each end of the
+    sheet's middle line frames the text from the sides."""
     w, h = 850, 272
     defs = defs_common(5) + parchment_defs("paper", 9) + (
         '<linearGradient id="roller" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#2e1e12"/>'
@@ -259,39 +265,44 @@ def papirus():
         '<linearGradient id="curlL" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#7a5a32" stop-opacity="0.55"/><stop offset="1" stop-color="#7a5a32" stop-opacity="0"/></linearGradient>'
         '<linearGradient id="curlR" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#7a5a32" stop-opacity="0.55"/><stop offset="1" stop-color="#7a5a32" stop-opacity="0"/></linearGradient>')
     px0, px1 = 26, w - 26
-    top, bot = 10, h - 6
+    top, bot = 56, h - 4
+    mid = (top + bot) / 2
     sheet = (f"M{px0},{top + 4} Q{w / 2},{top - 6} {px1},{top + 4} L{px1},{bot - 4} "
              f"Q{w / 2},{bot + 4} {px0},{bot - 4} Z")
     body = [f'<path d="{sheet}" fill="#000" fill-opacity="0.45" transform="translate(0 3)" filter="url(#soft)"/>',
             *(f'<path d="{sheet}" {fill}/>' for fill in parchment_fills()),
             f'<rect x="{px0}" y="{top}" width="60" height="{bot - top}" fill="url(#curlL)"/>',
             f'<rect x="{px1 - 60}" y="{top}" width="60" height="{bot - top}" fill="url(#curlR)"/>',
-            # a faint ruled border in brown ink, with a rosette at each end
-            f'<rect x="{px0 + 34}" y="{top + 16}" width="{px1 - px0 - 68}" height="{bot - top - 30}" rx="6" fill="none" stroke="#8a6234" stroke-opacity="0.45" stroke-width="1.2"/>',
-            f'<rect x="{px0 + 39}" y="{top + 21}" width="{px1 - px0 - 78}" height="{bot - top - 40}" rx="4" fill="none" stroke="#8a6234" stroke-opacity="0.25" stroke-width="0.8"/>']
+            # a faint ruled border in brown ink, with a dot at each corner
+            f'<rect x="{px0 + 34}" y="{top + 8}" width="{px1 - px0 - 68}" height="{bot - top - 18}" rx="6" fill="none" stroke="#8a6234" stroke-opacity="0.45" stroke-width="1.2"/>',
+            f'<rect x="{px0 + 39}" y="{top + 13}" width="{px1 - px0 - 78}" height="{bot - top - 28}" rx="4" fill="none" stroke="#8a6234" stroke-opacity="0.25" stroke-width="0.8"/>']
     for x in (px0 + 34, px1 - 34):
-        for y in (top + 16, bot - 14):
+        for y in (top + 8, bot - 10):
             body.append(f'<circle cx="{x}" cy="{y}" r="3.2" fill="#8a6234" fill-opacity="0.5"/>')
-    # an ornament at the head of the sheet, over the space that the centred story leaves
-    body += [f'<path d="M{w / 2 - 230},40 C{w / 2 - 150},40 {w / 2 - 90},31 {w / 2 - 26},38" fill="none" stroke="#8a6234" stroke-opacity="0.55" stroke-width="1.4"/>',
-             f'<path d="M{w / 2 + 230},40 C{w / 2 + 150},40 {w / 2 + 90},31 {w / 2 + 26},38" fill="none" stroke="#8a6234" stroke-opacity="0.55" stroke-width="1.4"/>',
-             medallion(w / 2, 38, 14, 12)]
+    # a rosette at each end of the middle line, between the border and the story's lines,
+    # which reach 340 units either side of the middle
+    for x in (px0 + 50, px1 - 50):
+        body += [f'<path d="M{x},{f(mid - 30)} V{f(mid - 14)} M{x},{f(mid + 14)} V{f(mid + 30)}" stroke="#8a6234" stroke-opacity="0.45" stroke-width="1.2"/>',
+                 medallion(x, mid, 9, 12)]
     for x in (14, w - 14):
-        body += [f'<rect x="{x - 10}" y="2" width="20" height="{h - 4}" rx="9" fill="url(#roller)"/>',
-                 f'<rect x="{x - 12}" y="0" width="24" height="12" rx="4" fill="url(#gilt)"/>',
+        body += [f'<rect x="{x - 10}" y="{top - 8}" width="20" height="{h - top + 4}" rx="9" fill="url(#roller)"/>',
+                 f'<rect x="{x - 12}" y="{top - 10}" width="24" height="12" rx="4" fill="url(#gilt)"/>',
                  f'<rect x="{x - 12}" y="{h - 12}" width="24" height="12" rx="4" fill="url(#gilt)"/>']
     return svg_doc(w, h, """The story sheet under a stage's story: parchment between two rollers, drawn at
-half size with its corner at (87, 496). The story's black lines centre on y 660.""",
+half size with its corner at (87, 496); the parchment itself covers y 552-764 of the screen.
+The story's black lines centre on y 660.""",
                    "\n".join(body), defs)
 
 
 def level_button(kind, over=False):
-    """A level button, 120 x 86 units: a framed tile of tesserae. Current: a glowing teal
-    face with a play mark; passed: a finished mosaic of warm colours with a gold tick;
+    """A level button: a framed tile of tesserae, 110 x 66 units in a picture of 120 x 86
+    (the picture's size is the button's hover box, so the margins keep it), which leaves
+    even gaps of 38 and 28 units between the buttons of the stage screen. Current: a glowing
+    teal face with a play mark; passed: a finished mosaic of warm colours with a gold tick;
     locked: dull slate with a padlock, and no hovered look."""
     w, h = 120, 86
-    m = 5
-    bw, bh = w - 2 * m, h - 2 * m
+    m, my = 5, 10
+    bw, bh = w - 2 * m, h - 2 * my
     rng = random.Random({"actual": 3, "passed": 5, "locked": 8}[kind])
     if kind == "actual":
         rim, face = "url(#gilt)", ("#4f8f97" if over else "#3a6a73", "#1b3a47")
@@ -306,16 +317,16 @@ def level_button(kind, over=False):
         f'<linearGradient id="face" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{face[0]}"/><stop offset="1" stop-color="{face[1]}"/></linearGradient>'
         '<linearGradient id="dull" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8c8470"/><stop offset="0.5" stop-color="#5e574a"/><stop offset="1" stop-color="#2f2b24"/></linearGradient>'
         '<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff3c4" stop-opacity="0.9"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/></radialGradient>'
-        f'<clipPath id="inside"><rect x="{m + 4}" y="{m + 4}" width="{bw - 8}" height="{bh - 8}" rx="7"/></clipPath>')
-    body = [lift(m, m, bw, bh, 12, over, glow=0.6, shadow=0.5)]
-    body += [f'<rect x="{m}" y="{m}" width="{bw}" height="{bh}" rx="12" fill="{rim}"/>',
-             f'<rect x="{m + 3}" y="{m + 3}" width="{bw - 6}" height="{bh - 6}" rx="9" fill="{INK}"/>',
-             f'<rect x="{m + 4}" y="{m + 4}" width="{bw - 8}" height="{bh - 8}" rx="7" fill="url(#face)"/>']
+        f'<clipPath id="inside"><rect x="{m + 4}" y="{my + 4}" width="{bw - 8}" height="{bh - 8}" rx="7"/></clipPath>')
+    body = [lift(m, my, bw, bh, 12, over, glow=0.6, shadow=0.5)]
+    body += [f'<rect x="{m}" y="{my}" width="{bw}" height="{bh}" rx="12" fill="{rim}"/>',
+             f'<rect x="{m + 3}" y="{my + 3}" width="{bw - 6}" height="{bh - 6}" rx="9" fill="{INK}"/>',
+             f'<rect x="{m + 4}" y="{my + 4}" width="{bw - 8}" height="{bh - 8}" rx="7" fill="url(#face)"/>']
     # the tesserae of the face, in a few uneven courses
     t = ['<g clip-path="url(#inside)">']
-    y = m + 5
+    y = my + 5
     row = 0
-    while y < m + bh - 5:
+    while y < my + bh - 5:
         x = m + 5 - rng.uniform(0, 6)
         th = 7.2
         while x < m + bw - 5:
@@ -342,12 +353,12 @@ def level_button(kind, over=False):
                  f'<circle cx="{cx}" cy="{cy}" r="12.5" fill="{"#2f6a58" if over else "#245446"}"/>',
                  f'<path d="M{cx - 7},{cy + 0.5} L{cx - 2},{cy + 5.5} L{cx + 7.5},{cy - 5.5}" fill="none" stroke="{BRASS_LIGHT}" stroke-width="3.4" stroke-linecap="round" stroke-linejoin="round"/>']
     else:
-        body += [f'<rect x="{m + 4}" y="{m + 4}" width="{bw - 8}" height="{bh - 8}" rx="7" fill="#000" fill-opacity="0.35"/>',
+        body += [f'<rect x="{m + 4}" y="{my + 4}" width="{bw - 8}" height="{bh - 8}" rx="7" fill="#000" fill-opacity="0.35"/>',
                  f'<path d="M{cx - 7},{cy - 2} v-5 a7,7 0 0 1 14,0 v5" fill="none" stroke="#8c8470" stroke-width="3"/>',
                  f'<rect x="{cx - 10}" y="{cy - 3}" width="20" height="16" rx="3" fill="#6e6759"/>',
                  f'<rect x="{cx - 10}" y="{cy - 3}" width="20" height="4" rx="2" fill="#8c8470"/>',
                  f'<circle cx="{cx}" cy="{cy + 5}" r="2.2" fill="#2f2b24"/>']
-    body.append(f'<rect x="{m + 1}" y="{m + 0.8}" width="{bw - 2}" height="{bh - 2}" rx="11" fill="none" stroke="#fff8e0" stroke-opacity="{0.2 if kind == "locked" else 0.5}" stroke-width="0.6"/>')
+    body.append(f'<rect x="{m + 1}" y="{my + 0.8}" width="{bw - 2}" height="{bh - 2}" rx="11" fill="none" stroke="#fff8e0" stroke-opacity="{0.2 if kind == "locked" else 0.5}" stroke-width="0.6"/>')
     name = {"actual": "current", "passed": "passed", "locked": "locked"}[kind]
     return svg_doc(w, h, f"A stage screen level button: {name}" + (", hovered." if over else "."), "".join(body), defs)
 
