@@ -24,6 +24,10 @@ constexpr float kRestartY = 800;  // and comes round again from a little further
 constexpr int kEntryGap = 2;
 constexpr TShadow kShadow{2, 2, 0.4f};
 constexpr float kCentreX = 512;
+// The prompt stands in the lower right corner, clear of the centred lines, in the cream of
+// the menus' captions.
+constexpr float kPromptRight = 1000, kPromptTop = 730;
+constexpr TRGB kCream{243, 230, 200};
 
 /// The line's marker off, and its last character when that is the carriage return that a
 /// file with CR LF line ends leaves there.
@@ -82,6 +86,7 @@ void TCredits::Setup() {
     font2 = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kHeadingSize);
     font3 = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kTitleSize);
     readCredits(loadTxtFile(bDir + "txt/#LANG#/credits.txt"));
+    prompt.setup();
 }
 
 void TCredits::prepare(TEkran* ekran) {
@@ -125,6 +130,7 @@ void TCredits::_drawCredits() {
     }
     // The whole block has passed the top edge: round again from below.
     if (yy < 0) y = kRestartY;
+    prompt.draw(kPromptRight, kPromptTop, alpha, kCream, kShadow);
 }
 
 int TCredits::mainLoop(TEkran* ekran) {

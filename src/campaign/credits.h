@@ -1,12 +1,14 @@
 #pragma once
 // The credits: the lines of "txt/#LANG#/credits.txt" scrolling up over a picture, laid
 // over another screen (the options overlay, or the title screen after the outro) until
-// the player clicks or presses Enter, Space or Esc.
+// the player clicks or presses Enter, Space or Esc, as a line in the lower right corner
+// says.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "campaign/click_prompt.h"
 #include "frame/screen.h"
 #include "platform/gfx.h"
 
@@ -43,6 +45,7 @@ public:
     plat::FontPtr font1;             ///< plain lines
     plat::FontPtr font2;             ///< lines marked "#"
     plat::FontPtr font3;             ///< lines marked "$"
+    TClickPrompt prompt;             ///< "a click goes on", in the lower right corner
 
 private:
     void prepare(TEkran* ekran);

@@ -25,6 +25,11 @@ constexpr int kLineSpacing = 1;
 constexpr float kTextMiddleY = 666;               // on the light band of the panel
 constexpr float kPictureX = 117, kPictureY = 86;  // the panel's window
 constexpr float kArtScale = 0.5f;
+// The prompt stands on the wood over the parchment's right end, in the cream of the menus'
+// captions.
+constexpr float kPromptRight = 896, kPromptTop = 537;
+constexpr TRGB kCream{243, 230, 200};
+constexpr TShadow kPromptShadow{2, 2, 0.6f};
 
 // The outro runs slower than the other screens: a picture fades in over 100 frames, the
 // black overlay over 40, a page over 50.
@@ -57,6 +62,7 @@ void TOutroTextPage::Draw(float a) const {
 
 void TOutroScreen::Setup() {
     panel = plat::LoadImage(bDir + "gfx/outro/panel.png");
+    prompt.setup();
     // The resource folder has no base name, so this is the first built-in font.
     TOutroTextPage::font = myLoadImageFont(bDir, kPageFontSize);
     for (int n = 1; n <= kPictures; ++n) {
@@ -114,6 +120,8 @@ void TOutroScreen::_drawPanel() {
     setLook({.scale = kArtScale});
     plat::DrawImage(panel, 0, 0);
     plat::SetScale(1, 1);
+    // The prompt comes with each page as the page fades in.
+    prompt.draw(kPromptRight, kPromptTop, pageAlpha, kCream, kPromptShadow);
     if (pageAlpha == 1) {
         OutroPage[CurrText].Draw(1);
         return;

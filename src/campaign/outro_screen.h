@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/click_prompt.h"
 #include "frame/screen.h"
 #include "platform/gfx.h"
 
@@ -50,6 +51,7 @@ public:
     int CurrText = 0;                       ///< the page on show
     int LastTextInd = 0;                    ///< the last page
     float pageAlpha = 0;  ///< the page on show fading in over the one before, 0 to 1
+    TClickPrompt prompt;  ///< "a click goes on", over the page's right end
     // `fade` is the black overlay; `alpha` is the picture on show fading in over the last.
 
 private:

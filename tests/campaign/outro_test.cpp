@@ -25,6 +25,7 @@ protected:
     void useOutroText(const std::string& text) {
         const std::string folder = rig::MakeTempDir() + "/";
         rig::WriteFile(folder + "txt/en/outro.txt", text);
+        rig::WriteFile(folder + "txt/en/prompt.txt", "Click to go on\n");
         bDir = folder;
     }
 

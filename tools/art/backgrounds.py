@@ -193,12 +193,13 @@ def fern(rng, x, y, s, col="#5f8a4a"):
 
 def enchanted_wood():
     rng = random.Random(202)
-    svg = Svg(W, H, """Stage 2: the enchanted wood. Old trunks frame a bright clearing; glowing
-mushrooms, ferns and fireflies gather at the edges, shafts of light fall through the
+    svg = Svg(W, H, """Stage 2: the enchanted wood at dusk. Old trunks frame a dim clearing; glowing
+mushrooms, ferns and fireflies gather at the edges, faint moonbeams fall through the
 middle.""")
-    # A dim wood, so that the credits' light letters, which scroll over this picture, read.
-    sky(svg, [(0, "#3c6a68"), (0.35, "#6f9c8e"), (0.55, "#94b48e"), (0.75, "#7f9e66"), (1, "#5c7f4c")])
-    svg.d(rad("clearing", [(0, "#fff3cf", 0.42), (0.5, "#f3e6c0", 0.18), (1, "#f3e6c0", 0)],
+    # The wood at dusk, darkest down the middle: the credits scroll over this picture in
+    # bright magenta to cyan letters, which read only on a deep ground.
+    sky(svg, [(0, "#0d2024"), (0.35, "#14302e"), (0.55, "#183a30"), (0.75, "#1b3a2a"), (1, "#142c20")])
+    svg.d(rad("clearing", [(0, "#9fd8c8", 0.12), (0.5, "#9fd8c8", 0.05), (1, "#9fd8c8", 0)],
               cx=440, cy=360, r=420, units="userSpaceOnUse"))
     svg.group("light of the clearing", [f'<rect width="{W}" height="{H}" fill="url(#clearing)"/>'])
     far = []
@@ -206,46 +207,46 @@ middle.""")
         x = rng.uniform(-20, W + 20)
         w = rng.uniform(8, 16)
         far.append(f'<rect x="{f(x)}" y="-10" width="{f(w)}" height="{f(470 + rng.uniform(-10, 10))}" '
-                   f'fill="#8fb9a8" opacity="0.55"/>')
+                   f'fill="#2c5650" opacity="0.55"/>')
     svg.group("far trunks", far)
     ground, _ = ridge(rng, -20, W + 20, 455, [(8, 380), (4, 120)], bottom=H)
-    svg.d(lin("woodFloor", [(0, "#a9c283"), (0.4, "#86a766"), (1, "#587c48")], 0, 440, 0, H,
+    svg.d(lin("woodFloor", [(0, "#2a4a34"), (0.4, "#223e2c"), (1, "#172e20")], 0, 440, 0, H,
               units="userSpaceOnUse"))
     svg.group("forest floor", [f'<path d="{ground}" fill="url(#woodFloor)"/>',
                                '<path d="M470,455 C430,520 520,560 430,640 C380,690 420,730 380,780 '
                                'L520,780 C520,720 500,680 540,640 C600,570 500,520 490,455 Z" '
-                               'fill="#d8cf9c" opacity="0.55"/>'])
+                               'fill="#6f7a5a" opacity="0.35"/>'])
     mid = []
     for x, w in [(190, 22), (300, 16), (600, 18), (690, 26), (140, 14), (540, 12)]:
-        mid.append(trunk(x, -10, 470 + rng.uniform(-5, 10), w, "#6f9a88", roots=False))
+        mid.append(trunk(x, -10, 470 + rng.uniform(-5, 10), w, "#25443e", roots=False))
     svg.group("middle trunks", mid)
     shafts = []
     for x0, w0 in [(250, 70), (380, 44), (520, 80), (650, 40)]:
         shafts.append(f'<polygon points="{x0},-10 {x0 + w0},-10 {x0 + w0 + 130},620 {x0 + 100},620" '
-                      f'fill="#fff6d8" opacity="0.2"/>')
+                      f'fill="#cdeee0" opacity="0.06"/>')
     svg.group("shafts of light", shafts)
-    near = [trunk(40, -10, 768, 96, "#3f6154", moss="#4d7a5a"),
-            trunk(150, -10, 720, 34, "#4d7464", moss="#5c8a62"),
-            trunk(790, -10, 740, 58, "#3f6154", moss="#4d7a5a"),
-            trunk(960, -10, 768, 110, "#3a5a4e", moss="#4a7652")]
+    near = [trunk(40, -10, 768, 96, "#152521", moss="#2c5238"),
+            trunk(150, -10, 720, 34, "#1a2e29", moss="#305a3e"),
+            trunk(790, -10, 740, 58, "#152521", moss="#2c5238"),
+            trunk(960, -10, 768, 110, "#12221e", moss="#294c34")]
     svg.group("near trunks", near)
-    canopy = ['<path d="M-20,-10 H1044 V26 C900,40 700,20 520,34 C340,46 160,24 -20,40 Z" fill="#2f5246"/>']
+    canopy = ['<path d="M-20,-10 H1044 V26 C900,40 700,20 520,34 C340,46 160,24 -20,40 Z" fill="#10201a"/>']
     for cx in range(-40, W + 80, 70):
         canopy.append(crown(rng, cx + rng.uniform(-20, 20), rng.uniform(0, 26), 80, 46,
-                            dark="#2f5246", mid="#3f6a55", light="#5a8a5c", n=14, puff=0.3))
+                            dark="#10201a", mid="#18302a", light="#244634", n=14, puff=0.3))
     vines = []
     for x in [96, 128, 180, 742, 832, 870, 900]:
         L = rng.uniform(110, 260)
         vines.append(f'<path d="M{x},20 Q{f(x + rng.uniform(-14, 14))},{f(L * 0.5)} {f(x + rng.uniform(-8, 8))},{f(L)}" '
-                     f'stroke="#4f7a55" stroke-width="3" fill="none"/>')
+                     f'stroke="#284a34" stroke-width="3" fill="none"/>')
         for k in range(int(L / 20)):
             yy = 30 + k * 20
             vines.append(f'<ellipse cx="{f(x + (6 if k % 2 else -6))}" cy="{f(yy)}" rx="8" ry="4.5" '
-                         f'fill="#7fa866" transform="rotate({30 if k % 2 else -30} {f(x)} {f(yy)})"/>')
+                         f'fill="#35603f" transform="rotate({30 if k % 2 else -30} {f(x)} {f(yy)})"/>')
     svg.group("canopy and vines", canopy + vines)
     low = []
     for x, y, s in [(20, 720, 120), (190, 770, 100), (720, 750, 110), (900, 710, 130), (330, 790, 90), (610, 790, 80)]:
-        low.append(fern(rng, x, y, s, col=rng.choice(["#6f9a55", "#7fa85a"])))
+        low.append(fern(rng, x, y, s, col=rng.choice(["#2f5434", "#36603a"])))
     for x, y, s, cap in [(100, 748, 52, "#d9653f"), (136, 756, 34, "#e08a4a"), (72, 738, 28, "#d9653f"), (846, 730, 48, "#d9653f"), (884, 742, 30, "#e08a4a"), (752, 708, 26, "#c95a3a")]:
         low.append(mushroom(x, y, s, cap=cap if isinstance(cap, str) else "#d9653f"))
     glow_at = [(214, 700, 24), (240, 708, 16), (686, 712, 24), (708, 702, 15), (30, 610, 18), (812, 640, 18)]
@@ -264,7 +265,7 @@ middle.""")
     fd, flies = glow_dots("firefly", "#ffd27a", pos, core="#fff4c8")
     svg.d(fd)
     svg.group("fireflies", flies)
-    finish(svg, seed=2, tint="#eef0d6", haze=0.18)
+    finish(svg, seed=2, tint="#0a1814", haze=0.35, tile_light=0.45, mottle=0.2)
     return svg
 
 

@@ -385,7 +385,9 @@ def stage_picture(n):
 # ---- The outro ----------------------------------------------------------------------------
 
 def outro_panel():
-    sx, sy, sw, sh = 126, 528, 772, 234
+    # The page centres on the text, whose lines centre on y 666; above its right end, on
+    # the wood, stands the line that says a click goes on.
+    sx, sy, sw, sh = 126, 572, 772, 190
     bottom = [
         tesserae_row(150, 508, 320, 7, 10, 21), tesserae_row(554, 508, 320, 7, 10, 22),
         medallion(512, 511, 12, 6),
@@ -397,7 +399,7 @@ def outro_panel():
     ]
     return screen_frame(WINDOW, False, bottom, """The outro's frame, drawn at half size over the whole screen. The stage picture
 shows through the window at (117, 86); each page's black text centres on (512, 666) on the
-parchment below.""", 13)
+parchment below, and the prompt to click on stands over the parchment's right end.""", 13)
 
 
 # ---- The profile dialogs --------------------------------------------------------------------
