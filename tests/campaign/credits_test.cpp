@@ -1,9 +1,10 @@
 // The credits: how a line's marker picks its font, the scroll that comes round again, the
-// keys and the click that end them, and the screen drawn behind.
+// keys and the click that end them, the line that says so, and the screen drawn behind.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "campaign/credits.h"
@@ -115,6 +116,29 @@ TEST_F(CreditsTest, TheyScrollUpAndComeRoundAgainFromBelow) {
     EXPECT_GE(*jump + blockHeight, 0.0f);
     EXPECT_LT(*jump + blockHeight, 1.0f);
     EXPECT_EQ(*(jump + 1), 800);
+}
+
+/// Pixels of the last frame in the box that are cream: light, with more red than blue, which
+/// the credits' magenta-to-cyan letters never are.
+int creamPixels(int left, int top, int width, int height) {
+    const auto pixels = plat::headless::FramePixels();
+    int n = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const std::uint8_t* p = &pixels[(y * 1024 + x) * 4];
+            if (p[0] > 200 && p[1] > 190 && p[2] > 150 && p[0] > p[2]) ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(CreditsTest, ALineInTheLowerRightCornerSaysThatAClickGoesOn) {
+    int cream = 0;
+    script.at(120, [&] { cream = creamPixels(850, 728, 150, 28); })
+        .key(121, plat::key::Escape)
+        .start();
+    credits->mainLoop(nullptr);
+    EXPECT_GT(cream, 40);
 }
 
 TEST_F(CreditsTest, TheyLieOverTheCallerOrElseTheTitleScreen) {

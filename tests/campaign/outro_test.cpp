@@ -1,7 +1,10 @@
-// The outro: pages turned by clicks under the stage pictures, Esc, the pictures coming
-// round again after ten pages, an empty text, and the layout of a page.
+// The outro: pages turned by clicks under the stage pictures, the line that says a click
+// goes on, Esc, the pictures coming round again after ten pages, an empty text, and the
+// layout of a page.
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "campaign/outro_screen.h"
 #include "frame/folders.h"
@@ -57,6 +60,33 @@ TEST_F(OutroTest, ClicksTurnThePagesUnderTheirPicturesAndTheLastEndsIt) {
     // It ends once the last click's fade to black is over.
     EXPECT_LT(script.frames(), first + 60 * 9 + 60);
     EXPECT_EQ(outroScreen->fade, 1);
+}
+
+/// Pixels of the last frame in the prompt's box, over the parchment's right end, that are
+/// cream: light, with more red than blue, as neither the wood nor the black page text is.
+int creamPromptPixels() {
+    const auto pixels = plat::headless::FramePixels();
+    int n = 0;
+    for (int y = 535; y < 562; ++y) {
+        for (int x = 740; x < 900; ++x) {
+            const std::uint8_t* p = &pixels[(y * 1024 + x) * 4];
+            if (p[0] > 200 && p[1] > 190 && p[2] > 150 && p[0] > p[2]) ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(OutroTest, EveryPageSaysThatAClickGoesOnOnceItHasFadedIn) {
+    int first = 0, justTurned = -1, second = 0;
+    script.at(60, [&] { first = creamPromptPixels(); })
+        .click(61, 512, 400)
+        .at(65, [&] { justTurned = creamPromptPixels(); })
+        .at(130, [&] { second = creamPromptPixels(); });
+    script.key(131, plat::key::Escape);
+    run();
+    EXPECT_GT(first, 40);
+    EXPECT_GT(second, 40);
+    EXPECT_LT(justTurned, first / 4);  // it comes with the new page
 }
 
 TEST_F(OutroTest, EscOnTheFirstPageClosesIt) {
