@@ -238,7 +238,8 @@ def options_panel():
     b.append(speaker_icon(*opt(MUSIC_SPOT[0] + 1, SOUND_SPOT[1])))
     # the three choices between these rows: labels at x 410 and y 400 / 440 / 480 (the last
     # only where the wide screen is offered), their boxes at x 640-672; the buttons below
-    b.append(divider(40, 264, OPT_W - 80, 4))
+    # the first divider halfway between the sound bar and the first choice
+    b.append(divider(40, 251, OPT_W - 80, 4))
     b.append(divider(40, 412, OPT_W - 80, 5))
     return svg(OPT_W * 2, OPT_H * 2, f'<g transform="scale(2)">{"".join(b)}</g>', defs)
 
