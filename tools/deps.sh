@@ -8,7 +8,7 @@ TESSARIN_BUILD_PACKAGES=(
   libutf8proc-dev libpng-dev libjpeg-dev libgl-dev libcurl4-openssl-dev libzip-dev
   fonts-comfortaa fonts-open-sans
   librsvg2-bin imagemagick
-  python3 fluidsynth fluid-soundfont-gm sox libsox-fmt-base vorbis-tools
+  python3 python3-fonttools fluidsynth fluid-soundfont-gm sox libsox-fmt-base vorbis-tools
 )
 TESSARIN_TEST_PACKAGES=(
   libgtest-dev libgmock-dev clang-format xvfb xdotool openbox x11-utils

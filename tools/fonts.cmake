@@ -1,12 +1,44 @@
 # The two fonts come from Debian packages and are embedded at build time:
 #   font.ttf  - Comfortaa Bold (fonts-comfortaa, SIL Open Font License 1.1): the text font
-#   font2.ttf - Open Sans Condensed Bold (fonts-open-sans, Apache License 2.0): clear lining
-#               digits, narrow enough that a two-digit clue fits its cell
+#   font2.ttf - our digit face, derived by tools/digit_face.py from Open Sans Condensed Bold
+#               (fonts-open-sans, Apache License 2.0): its clear lining digits are narrow
+#               enough that a two-digit clue fits its cell, and the derived face draws them
+#               larger at every size, so that they stand taller in the small cells of the
+#               large boards
 find_file(TEXT_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED NO_DEFAULT_PATH)
-find_file(DIGIT_FONT OpenSans-CondBold.ttf PATHS /usr/share/fonts/truetype/open-sans REQUIRED NO_DEFAULT_PATH)
+find_file(DIGIT_SOURCE OpenSans-CondBold.ttf PATHS /usr/share/fonts/truetype/open-sans REQUIRED NO_DEFAULT_PATH)
+
+# How much larger the digit face draws than its source. Column clues stack in 0.7 cell
+# heights: on a 25x25 board this leaves a little over 2 pixels between two of them at
+# 1440x900, and a larger face would run a column's clues together.
+set(DIGIT_FACE_SCALE 1.2)
+
+# The derivation needs fontTools (python3-fonttools), which belongs to the system's python3;
+# another python3 found first on the path may lack it.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(FONT_PYTHON "")
+foreach(candidate ${Python3_EXECUTABLE} /usr/bin/python3)
+  execute_process(COMMAND ${candidate} -c "import fontTools.ttLib.scaleUpem"
+    RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+  if(missing EQUAL 0)
+    set(FONT_PYTHON ${candidate})
+    break()
+  endif()
+endforeach()
+if(NOT FONT_PYTHON)
+  message(FATAL_ERROR "The digit face is made with fontTools: install python3-fonttools")
+endif()
+
+set(DIGIT_FACE ${CMAKE_BINARY_DIR}/generated/digit-face.ttf)
+add_custom_command(OUTPUT ${DIGIT_FACE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${FONT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/digit_face.py ${DIGIT_SOURCE} ${DIGIT_FACE}
+          --scale ${DIGIT_FACE_SCALE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/digit_face.py ${DIGIT_SOURCE}
+  COMMENT "Deriving the digit face" VERBATIM)
 
 set(FONT_SOURCES)
-foreach(pair "${TEXT_FONT};font_ttf" "${DIGIT_FONT};font2_ttf")
+foreach(pair "${TEXT_FONT};font_ttf" "${DIGIT_FACE};font2_ttf")
   list(GET pair 0 font_file)
   list(GET pair 1 symbol)
   set(out ${CMAKE_BINARY_DIR}/generated/${symbol}.cpp)
