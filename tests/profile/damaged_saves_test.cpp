@@ -231,7 +231,9 @@ TEST_F(DamagedSaves, EachFileDamagedStillStartsAndSparesTheOtherProfile) {
             const bool killed = how == Damage::KilledWhileSaving;
             const auto after = filesUnder(velmora());
             const std::string leftover = killedTemporary(file.below);
-            if (killed) EXPECT_EQ(after.count(leftover), file.savedAtStart ? 0u : 1u);
+            if (killed) {
+                EXPECT_EQ(after.count(leftover), file.savedAtStart ? 0u : 1u);
+            }
             for (const auto& [below, bytes] : before) {
                 if (killed && below == leftover) continue;
                 const bool mended =

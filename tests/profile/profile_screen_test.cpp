@@ -151,7 +151,9 @@ TEST_F(ProfileScreenTest, NewAndRenameNeverOverwriteAFolderOffTheList) {
             earlier.QUEST_GetLevelData(1, 1)->played = true;
             ASSERT_TRUE(earlier.Save());
             const std::string saved = profiles + earlier.GetId();
-            if (saved != bob) ASSERT_TRUE(plat::MovePath(saved, bob));
+            if (saved != bob) {
+                ASSERT_TRUE(plat::MovePath(saved, bob));
+            }
         } else {
             rig::WriteFile(bob + "/profile.dat", "profile {\n");
         }
