@@ -34,7 +34,7 @@ constexpr float kTitleY = 214;
 constexpr TShadow kTitleShadow{2, -2, 0.6f};  // to the right, and above the letters
 constexpr TRGB kTitleColour{255, 206, 34};
 constexpr float kTickOffsetX = -15, kTickOffsetY = 18;
-constexpr TRGB kHoverTint{255, 150, 130};
+constexpr TRGB kHoverTint{255, 110, 150};  // rose: apart from the current player's orange
 // A name wider than this is drawn smaller, so that it and the tick before it stay inside
 // the panel's well (x 334 to 690): fifteen wide letters would run over its edges.
 constexpr float kNameRoom = 290;
