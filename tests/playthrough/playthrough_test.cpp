@@ -185,29 +185,6 @@ public:
 private:
     // ---- Hands ----
 
-    void point(float x, float y) { plat::headless::MovePointerPixels(x, y); }
-    /// A click: the pointer goes there, then the button goes down and up between two
-    /// frames, as a touchpad tap sends it.
-    void click(float x, float y, int button = plat::kLeftButton) {
-        point(x, y);
-        game_.nextFrame();
-        tapHere(button);
-    }
-    /// The game sees the button held in one frame and released in the next.
-    void tapHere(int button = plat::kLeftButton) {
-        plat::headless::SetButton(button, true);
-        plat::headless::SetButton(button, false);
-        game_.frames(2);
-    }
-    void clickWidget(const TGui* gui, const std::string& id) {
-        const TGuiObject* widget = gui ? gui->GetObject(id) : nullptr;
-        if (!widget) game_.giveUp("no widget " + id + " to click");
-        click(static_cast<float>(widget->dim.cx), static_cast<float>(widget->dim.cy));
-    }
-    void key(int code) {
-        plat::headless::PressKey(code);
-        game_.frames(2);
-    }
     void waitFor(const std::function<bool()>& shown, const std::string& what,
                  long limit = kShowLimit) {
         game_.until(shown, limit, what);
@@ -219,21 +196,21 @@ private:
     /// its tutorial at once.
     void pickKind(int tryb) {
         waitFor(titleShown, "the title screen");
-        clickWidget(mainMenu->gui.get(), "play");
+        game_.clickWidget(mainMenu->gui.get(), "play");
         waitFor([] { return dialogShown(*pickTryb); }, "the mode picker");
-        clickWidget(pickTryb->gui.get(), tryb == kTrybPicross ? "kestrava" : "normal");
+        game_.clickWidget(pickTryb->gui.get(), tryb == kTrybPicross ? "kestrava" : "normal");
     }
     void continueKind(int tryb) {
         pickKind(tryb);
         waitFor([] { return dialogShown(*questContinue); }, "the continue dialog");
-        clickWidget(questContinue->gui.get(), "resume");
+        game_.clickWidget(questContinue->gui.get(), "resume");
         ++continued;
     }
     void quit() {
         waitFor(titleShown, "the title screen at the end");
-        clickWidget(mainMenu->gui.get(), "x");
+        game_.clickWidget(mainMenu->gui.get(), "x");
         waitFor([] { return dialogShown(*popUp); }, "the question before quitting");
-        key(plat::key::Enter);  // yes
+        game_.key(plat::key::Enter);  // yes
         game_.until([] { return false; }, kShowLimit, "the program to end");
     }
 
@@ -266,14 +243,14 @@ private:
                 playLevel(here, stage.levels[number - 1]);
                 waitFor(summaryShown, "the summary of " + describe(here), kBoardLimit);
                 ++levelsWon;
-                clickWidget(levelSummary->gui.get(), "play");
+                game_.clickWidget(levelSummary->gui.get(), "play");
             }
         }
         if (count == stages.size()) {
             watchOutroAndCredits();
         } else {
             waitFor(mapShown, "the map after stage " + std::to_string(stages[count - 1].id));
-            clickWidget(mapScreen->gui.get(), "MENU");
+            game_.clickWidget(mapScreen->gui.get(), "MENU");
         }
     }
 
@@ -282,27 +259,27 @@ private:
         // A newly unlocked flag fades in first.
         waitFor([&] { return flagShown(stage.id); },
                 "the flag of stage " + std::to_string(stage.id));
-        click(static_cast<float>(stage.x + kFlagDX), static_cast<float>(stage.y + kFlagDY));
+        game_.click(static_cast<float>(stage.x + kFlagDX), static_cast<float>(stage.y + kFlagDY));
         waitFor([&] { return stageShown(stage.id); },
                 "the screen of stage " + std::to_string(stage.id));
         EXPECT_EQ(stageScreen->dStoryA, 1) << "stage " << stage.id << " opens with its story";
-        clickWidget(stageScreen->gui.get(), "PLAY");  // the story goes
+        game_.clickWidget(stageScreen->gui.get(), "PLAY");  // the story goes
         waitFor([] { return stageScreen->storyA == 0; }, "the story to close");
     }
 
     /// By "PLAY" on odd levels and by the level's own button on even ones.
     void startLevel(int number) {
         if (number % 2 == 1 || number > TStageScreen::kLevelButtons) {
-            clickWidget(stageScreen->gui.get(), "PLAY");
+            game_.clickWidget(stageScreen->gui.get(), "PLAY");
         } else {
             const TDim& button = stageScreen->levelDims[number - 1];  // its centre
-            click(button.x, button.y);
+            game_.click(button.x, button.y);
         }
     }
 
     void playLevel(const Moment& here, const LevelFile& file) {
         expectBoardOf(file, here);
-        if (here.tryb == kTrybPicross) click(tutorialtest::kHandX, tutorialtest::kToolsY);
+        if (here.tryb == kTrybPicross) game_.click(tutorialtest::kHandX, tutorialtest::kToolsY);
         if (here == kLoseHere) loseOnce(here, file);
         if (here.level == 1) useHint(file);
         for (const Moment& quitHere : kQuitHere) {
@@ -349,8 +326,8 @@ private:
     }
     void tapCell(int r, int c, int button = plat::kLeftButton) {
         const auto [x, y] = cellAt(r, c);
-        point(x, y);
-        tapHere(button);
+        game_.point(x, y);
+        game_.tapHere(button);
     }
 
     /// Uncovers every run of picture cells of the rows that is not decided yet: a click for
@@ -366,11 +343,11 @@ private:
                     continue;
                 }
                 auto [x, y] = cellAt(r, first);
-                point(x, y);
+                game_.point(x, y);
                 plat::headless::SetButton(plat::kLeftButton, true);
                 game_.nextFrame();  // the press sets the line's anchor
                 std::tie(x, y) = cellAt(r, last);
-                point(x, y);
+                game_.point(x, y);
                 game_.nextFrame();  // the line reaches the run's end
                 plat::headless::SetButton(plat::kLeftButton, false);
                 game_.nextFrame();  // the release schedules the run
@@ -394,7 +371,7 @@ private:
         waitFor([] { return dialogShown(*loseScreen); }, "the lose dialog", kBoardLimit);
         EXPECT_EQ(board().mistakes, file.maxMistakes + 1);
         ++lossesSeen;
-        clickWidget(loseScreen->gui.get(), "restart");
+        game_.clickWidget(loseScreen->gui.get(), "restart");
         waitFor([&] { return playing(here) && board().mistakes == 0 && decidedCells() == 0; },
                 "the level again after the loss");
     }
@@ -436,7 +413,7 @@ private:
                     while (last + 1 < file.cols && unpainted(r, last + 1)) ++last;
                     if (!picked) {
                         const auto [x, y] = paletteAt(colour);
-                        click(x, y);
+                        game_.click(x, y);
                         EXPECT_EQ(mainGame->pickedColor->id, colour) << file.path;
                         picked = true;
                     }
@@ -448,12 +425,12 @@ private:
     }
     void stroke(int r, int first, int last) {
         auto [x, y] = cellAt(r, first);
-        point(x, y);
+        game_.point(x, y);
         plat::headless::SetButton(plat::kLeftButton, true);
         game_.nextFrame();
         for (int c = first + 1; c <= last; ++c) {
             std::tie(x, y) = cellAt(r, c);
-            point(x, y);
+            game_.point(x, y);
             game_.nextFrame();
         }
         plat::headless::SetButton(plat::kLeftButton, false);
@@ -469,11 +446,11 @@ private:
         if (!hint) return;
         if (file.tryb == kTrybPicross) {
             const int before = decidedCells();
-            click(hint->x, hint->y);
+            game_.click(hint->x, hint->y);
             waitFor([&] { return decidedCells() >= before + 2 && !anyCellPending(); },
                     "the flying hints to land", kBoardLimit);
         } else {
-            click(hint->x, hint->y);
+            game_.click(hint->x, hint->y);
             waitFor([] { return mainGame->dovodActionType; }, "the hint to arm");
             const auto [r, c] = busiestBlock(file);
             tapCell(r, c);
@@ -516,9 +493,9 @@ private:
             waitFor([] { return !anyCellPending(); }, "the scheduled cells", kBoardLimit);
         }
         const std::vector<int> left = boardShown();
-        clickWidget(mainGame->gui.get(), "pause");
+        game_.clickWidget(mainGame->gui.get(), "pause");
         waitFor([] { return dialogShown(*options); }, "the pause menu");
-        clickWidget(options->gui.get(), "mainMenu");
+        game_.clickWidget(options->gui.get(), "mainMenu");
         continueKind(here.tryb);
         waitFor([&] { return playing(here); }, "the continued level " + describe(here));
         EXPECT_EQ(boardShown(), left) << "the continued board of " << describe(here);
@@ -532,14 +509,14 @@ private:
             waitFor(outroPageShown, "outro page " + std::to_string(pages + 1));
             ++pages;
             const bool last = outroScreen->CurrText == outroScreen->LastTextInd;
-            tapHere();
+            game_.tapHere();
             if (last) break;
         }
         EXPECT_EQ(pages, static_cast<int>(outroScreen->OutroPage.size()));
         waitFor([] { return control->where == "END-OF-GAME" && dialogShown(*credits); },
                 "the credits");
         game_.frames(kCreditsWatch);
-        key(plat::key::Space);
+        game_.key(plat::key::Space);
         ++creditsSeen;
         waitFor(titleShown, "the title screen after the credits");
     }

@@ -20,7 +20,11 @@
 #include <string>
 #include <thread>
 
+#include "gui/gui.h"
+#include "gui/gui_object.h"
+#include "platform/aspect.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "rig/game.h"
 
 namespace rig {
@@ -99,6 +103,32 @@ public:
     }
     /// Frames the script has been given.
     long framesSeen() const { return frames_; }
+
+    // ---- The player's hand, in the game's 1024x768 units wherever the window shows them ----
+
+    void point(float x, float y) { plat::MoveAspectMouse(x, y); }
+    /// The button held in one frame and released in the next, as a touchpad tap sends it.
+    void tapHere(int button = plat::kLeftButton) {
+        plat::headless::SetButton(button, true);
+        plat::headless::SetButton(button, false);
+        frames(2);
+    }
+    /// Points at (x, y), lets the game see the pointer there, then taps.
+    void click(float x, float y, int button = plat::kLeftButton) {
+        point(x, y);
+        nextFrame();
+        tapHere(button);
+    }
+    /// Clicks the middle of the layout's widget; gives up when there is none.
+    void clickWidget(const TGui* gui, const std::string& id) {
+        const TGuiObject* widget = gui ? gui->GetObject(id) : nullptr;
+        if (!widget) giveUp("no widget " + id + " to click");
+        click(static_cast<float>(widget->dim.cx), static_cast<float>(widget->dim.cy));
+    }
+    void key(int code) {
+        plat::headless::PressKey(code);
+        frames(2);
+    }
 
     std::string stuckShot = "/tmp/tessarin-stuck.png";
 

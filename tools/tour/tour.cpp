@@ -155,30 +155,9 @@ public:
 private:
     // ---- Hands ----
 
-    /// The pointer to (x, y) in units of the 1024x768 screen.
-    void point(float x, float y) { plat::MoveAspectMouse(x, y); }
-    void tapHere() {
-        plat::headless::SetButton(plat::kLeftButton, true);
-        plat::headless::SetButton(plat::kLeftButton, false);
-        game_.frames(2);
-    }
-    void click(float x, float y) {
-        point(x, y);
-        game_.nextFrame();
-        tapHere();
-    }
-    void clickWidget(const TGui* gui, const std::string& id) {
-        const TGuiObject* widget = gui ? gui->GetObject(id) : nullptr;
-        if (!widget) game_.giveUp("no widget " + id + " to click");
-        click(static_cast<float>(widget->dim.cx), static_cast<float>(widget->dim.cy));
-    }
-    void key(int code) {
-        plat::headless::PressKey(code);
-        game_.frames(2);
-    }
     /// Clicks the dialog's widget and waits until the dialog has faded out.
     void closeWith(const TEkran& dialog, const std::string& id) {
-        clickWidget(dialog.gui.get(), id);
+        game_.clickWidget(dialog.gui.get(), id);
         waitFor([&] { return gone(dialog); }, "a dialog to close after " + id);
     }
     /// One typed character; a field takes one a frame.
@@ -207,7 +186,7 @@ private:
     /// what the profile was left at.
     void resume(int tryb, bool shootDialogs = false) {
         toTitle();
-        clickWidget(mainMenu->gui.get(), "play");
+        game_.clickWidget(mainMenu->gui.get(), "play");
         waitFor([] { return shown(*pickTryb); }, "the mode picker");
         if (shootDialogs) shoot("mode-picker");
         closeWith(*pickTryb, tryb == kTrybPicross ? "kestrava" : "normal");
@@ -217,7 +196,7 @@ private:
     }
     /// The pause menu's way from a board to the title screen.
     void leaveBoard(const std::string& pausedShot = "") {
-        clickWidget(mainGame->gui.get(), "pause");
+        game_.clickWidget(mainGame->gui.get(), "pause");
         waitFor([] { return shown(*options); }, "the pause menu");
         if (!pausedShot.empty()) shoot(pausedShot);
         closeWith(*options, "mainMenu");
@@ -263,7 +242,7 @@ private:
         shoot("loading", 0);
         toTitle();
         shoot("title");
-        clickWidget(mainMenu->gui.get(), "x");
+        game_.clickWidget(mainMenu->gui.get(), "x");
         waitFor([] { return shown(*popUp); }, "the question before quitting");
         shoot("yes-no-popup");
         closeWith(*popUp, "no");
@@ -271,15 +250,15 @@ private:
 
     void profilesAndOptions() {
         toTitle();
-        clickWidget(mainMenu->gui.get(), "settings");
+        game_.clickWidget(mainMenu->gui.get(), "settings");
         waitFor([] { return shown(*options); }, "the options over the title");
         shoot("options-over-title");
-        clickWidget(options->gui.get(), "profile");
+        game_.clickWidget(options->gui.get(), "profile");
         const auto profilesShown = [] { return shown(*profileManager); };
         waitFor(profilesShown, "the profile screen");
         shoot("profiles-1");
         for (std::size_t n = 0; n < std::size(kNames); ++n) {
-            clickWidget(profileManager->gui.get(), "new");
+            game_.clickWidget(profileManager->gui.get(), "new");
             waitFor([] { return shown(*profileName); }, "the name dialog");
             for (int k = plat::CharCount(profileName->entry); k > 0; --k) {
                 typeChar(plat::key::Backspace);
@@ -290,7 +269,7 @@ private:
             waitFor([] { return gone(*profileName); }, "the name dialog to close");
             waitFor(profilesShown, "the profile screen after a new name");
             if (profileManager->profiles.size() == 3) {
-                point(kScreenCentreX, kSecondNameY);
+                game_.point(kScreenCentreX, kSecondNameY);
                 shoot("profiles-3-second-hovered");
             }
         }
@@ -308,13 +287,13 @@ private:
         waitFor(mapShown, "the map");
         const StageFile& stage = picross_.front();
         openStage(stage);
-        clickWidget(mapScreen->gui.get(), "MENU");
+        game_.clickWidget(mapScreen->gui.get(), "MENU");
         toTitle();
     }
     /// The flag's hit box reaches 30 units left of its foot and 66 above it.
     void openStage(const StageFile& stage) {
         shoot(stage.id == picross_.front().id ? "map-one-stage" : "map-all-stages", 90);
-        click(static_cast<float>(stage.x + 2), static_cast<float>(stage.y - 25));
+        game_.click(static_cast<float>(stage.x + 2), static_cast<float>(stage.y - 25));
         waitFor(
             [&] {
                 return stageScreen->stage && stageScreen->stage->id == stage.id &&
@@ -324,14 +303,14 @@ private:
         if (stageScreen->dStoryA == 1) shoot("stage-story");
         closeStory();
         shoot("stage-levels");
-        clickWidget(stageScreen->gui.get(), "MAP");
+        game_.clickWidget(stageScreen->gui.get(), "MAP");
         waitFor(mapShown, "the map again");
     }
 
     /// The stage screen's PLAY first closes the story of a stage not yet read.
     void closeStory() {
         if (stageScreen->dStoryA != 1) return;
-        clickWidget(stageScreen->gui.get(), "PLAY");
+        game_.clickWidget(stageScreen->gui.get(), "PLAY");
         waitFor([] { return stageScreen->storyA == 0 && stageScreen->dStoryA == 0; },
                 "the story to close");
     }
@@ -383,7 +362,7 @@ private:
     /// charges the used button by a quarter.
     void rechargeHint() {
         const std::shared_ptr<THint> hint = board().hints.front();
-        click(hint->x, hint->y);
+        game_.click(hint->x, hint->y);
         waitFor([] { return !anyCellPending() && flyingHints.empty(); }, "the flying hints to land",
                 kBoardLimit);
         for (int pickups = 1; pickups <= 3; ++pickups) {
@@ -397,14 +376,14 @@ private:
                 }
             }
             if (!target) game_.giveUp("no cell left to earn a pickup");
-            click(static_cast<float>(target->x), static_cast<float>(target->y));
+            game_.click(static_cast<float>(target->x), static_cast<float>(target->y));
             waitFor(
                 [&] {
                     return flyingAddHints.empty() && !anyCellPending() &&
                            hint->myLoad == hint->dMyLoad;
                 },
                 "the pickup to land", kBoardLimit);
-            point(520, 740);  // off the board and the buttons
+            game_.point(520, 740);  // off the board and the buttons
             shoot("kestrava-hint-after-" + std::to_string(pickups) + "-pickups");
         }
     }
@@ -415,7 +394,7 @@ private:
         for (const auto& row : board().atiles) {
             for (const auto& cell : row) {
                 if (wrong == 0 || cell->td || cell->isDone()) continue;
-                click(static_cast<float>(cell->x), static_cast<float>(cell->y));
+                game_.click(static_cast<float>(cell->x), static_cast<float>(cell->y));
                 --wrong;
             }
         }
@@ -455,8 +434,8 @@ private:
         for (const TColor* entry : board().availableColors) {
             if (!entry) continue;
             if (entry == colour) {
-                click(static_cast<float>(mainGame->colSX + 52 * (k % 3)),
-                      static_cast<float>(mainGame->colSY + 52 * (k / 3)));
+                game_.click(static_cast<float>(mainGame->colSX + 52 * (k % 3)),
+                            static_cast<float>(mainGame->colSY + 52 * (k / 3)));
                 return;
             }
             ++k;
@@ -464,7 +443,7 @@ private:
         game_.giveUp("a colour that is not on the palette");
     }
     void tapCell(const TTile& cell, int button) {
-        point(cell.x, cell.y);
+        game_.point(cell.x, cell.y);
         game_.nextFrame();
         plat::headless::SetButton(button, true);
         plat::headless::SetButton(button, false);
@@ -489,7 +468,7 @@ private:
                 }
             }
         }
-        point(520, 740);
+        game_.point(520, 740);
         shoot("dovod-mid-play");
     }
 
@@ -497,12 +476,12 @@ private:
     void armHint() {
         for (const auto& hint : board().hints) {
             if (!hint->loaded()) continue;
-            click(hint->x, hint->y);
+            game_.click(hint->x, hint->y);
             waitFor([] { return mainGame->dovodActionType; }, "the hint to arm");
             const TTile& middle = *board().tile[board().rows / 2][board().cols / 2];
-            point(middle.x, middle.y);
+            game_.point(middle.x, middle.y);
             shoot("dovod-hint-armed");
-            click(hint->x, hint->y);  // given back
+            game_.click(hint->x, hint->y);  // given back
             return;
         }
     }
@@ -529,7 +508,7 @@ private:
             profile().levelFill = LoadLevel(path, 1);
             resume(kTrybFill);
             waitFor(playing, "a board with every paint");
-            point(520, 740);
+            game_.point(520, 740);
             shoot(sizeName("dovod-every-paint-" + std::to_string(n + 1) + "-of-" +
                            std::to_string(kBoards)));
             leaveBoard();
@@ -583,7 +562,7 @@ private:
         waitFor([&] { return levelManager->getStageById(last.id, kTrybPicross)->unlockPer == 1; },
                 "the last flag");
         shoot("map-all-stages", 90);
-        click(static_cast<float>(last.x + 2), static_cast<float>(last.y - 25));
+        game_.click(static_cast<float>(last.x + 2), static_cast<float>(last.y - 25));
         waitFor(
             [&] {
                 return stageScreen->stage && stageScreen->stage->id == last.id &&
@@ -591,27 +570,27 @@ private:
             },
             "the last stage's screen");
         closeStory();
-        clickWidget(stageScreen->gui.get(), "PLAY");
+        game_.clickWidget(stageScreen->gui.get(), "PLAY");
         waitFor(playing, "the last level");
         solvePicross(last.levels.back());
         waitFor([] { return shown(*levelSummary); }, "the summary", kBoardLimit);
         shoot("summary-picture");
-        clickWidget(levelSummary->gui.get(), "stats");
+        game_.clickWidget(levelSummary->gui.get(), "stats");
         waitFor([] { return levelSummary->statA == 1; }, "the summary's results");
         shoot("summary-results");
-        clickWidget(levelSummary->gui.get(), "play");
+        game_.clickWidget(levelSummary->gui.get(), "play");
         waitFor(outroPageShown, "the first outro page");
         shoot("outro-page");
         for (;;) {
             waitFor(outroPageShown, "an outro page");
             const bool lastPage = outroScreen->CurrText == outroScreen->LastTextInd;
-            tapHere();
+            game_.tapHere();
             if (lastPage) break;
         }
         waitFor([] { return control->where == screen_id::kEndOfGame && shown(*credits); },
                 "the credits");
         shoot("credits", 60 * 3);
-        key(plat::key::Space);
+        game_.key(plat::key::Space);
         toTitle();
     }
 
@@ -621,10 +600,10 @@ private:
             for (const auto& [first, last] : playthrough::RunsOf(file, r)) {
                 const TATile* a = board().picrossCell(r, first);
                 const TATile* b = board().picrossCell(r, last);
-                point(static_cast<float>(a->x), static_cast<float>(a->y));
+                game_.point(static_cast<float>(a->x), static_cast<float>(a->y));
                 plat::headless::SetButton(plat::kLeftButton, true);
                 game_.nextFrame();
-                point(static_cast<float>(b->x), static_cast<float>(b->y));
+                game_.point(static_cast<float>(b->x), static_cast<float>(b->y));
                 game_.nextFrame();
                 plat::headless::SetButton(plat::kLeftButton, false);
                 game_.nextFrame();
