@@ -290,16 +290,20 @@ private:
         game_.clickWidget(mapScreen->gui.get(), "MENU");
         toTitle();
     }
-    /// The flag's hit box reaches 30 units left of its foot and 66 above it.
-    void openStage(const StageFile& stage) {
-        shoot(stage.id == picross_.front().id ? "map-one-stage" : "map-all-stages", 90);
+    /// Clicks the stage's flag, whose hit box reaches 30 units left of its foot and 66 above
+    /// it, and waits for its stage screen.
+    void enterStage(const StageFile& stage) {
         game_.click(static_cast<float>(stage.x + 2), static_cast<float>(stage.y - 25));
         waitFor(
             [&] {
                 return stageScreen->stage && stageScreen->stage->id == stage.id &&
                        shown(*stageScreen);
             },
-            "the stage screen");
+            "the screen of stage " + std::to_string(stage.id));
+    }
+    void openStage(const StageFile& stage) {
+        shoot(stage.id == picross_.front().id ? "map-one-stage" : "map-all-stages", 90);
+        enterStage(stage);
         if (stageScreen->dStoryA == 1) shoot("stage-story");
         closeStory();
         shoot("stage-levels");
@@ -562,13 +566,7 @@ private:
         waitFor([&] { return levelManager->getStageById(last.id, kTrybPicross)->unlockPer == 1; },
                 "the last flag");
         shoot("map-all-stages", 90);
-        game_.click(static_cast<float>(last.x + 2), static_cast<float>(last.y - 25));
-        waitFor(
-            [&] {
-                return stageScreen->stage && stageScreen->stage->id == last.id &&
-                       shown(*stageScreen);
-            },
-            "the last stage's screen");
+        enterStage(last);
         closeStory();
         game_.clickWidget(stageScreen->gui.get(), "PLAY");
         waitFor(playing, "the last level");
