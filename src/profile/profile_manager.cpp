@@ -45,19 +45,17 @@ std::string unsoundBecause(const std::string& path, const TProfile& profile) {
 
 /// Renames a profile folder out of the way of a profile that is to be saved under its id:
 /// `what` says what the folder holds, `suffix` ends the new name. The new name is no folder
-/// id, so no list ever picks it up.
-void moveAside(const std::string& folder, const std::string& what, const std::string& suffix) {
+/// id, so no list ever picks it up; a folder moved aside earlier keeps its name, the next
+/// one taking the first free number after it. False when the folder could not be moved.
+bool moveAside(const std::string& folder, const std::string& what, const std::string& suffix) {
     std::string aside = folder + suffix;
     for (int n = 2; plat::Exists(aside); ++n) aside = folder + suffix + "-" + std::to_string(n);
     if (plat::MovePath(folder, aside)) {
         plat::Print("Profile folder " + folder + " " + what + "; kept as " + aside);
-    } else {
-        plat::Print("Profile folder " + folder + " " + what + " and could not be moved aside");
+        return true;
     }
-}
-
-void moveDamagedAside(const std::string& folder) {
-    moveAside(folder, "is damaged", ".damaged");
+    plat::Print("Profile folder " + folder + " " + what + " and could not be moved aside");
+    return false;
 }
 
 std::string idOf(const std::string& name) {
@@ -72,17 +70,6 @@ std::unique_ptr<TProfile> soundProfileAt(const std::string& id, std::string& why
     auto loaded = loadProfile(path);
     why = unsoundBecause(path, *loaded);
     return why.empty() ? std::move(loaded) : nullptr;
-}
-
-/// The sound profile that the folder of the id holds, or null. A profile file there that
-/// cannot be listed is another player's all the same: that folder is moved aside, so that
-/// nothing saved under the id overwrites it.
-std::unique_ptr<TProfile> soundProfileIn(const std::string& id) {
-    if (!plat::Exists(profileFile(id))) return nullptr;
-    std::string why;
-    if (auto found = soundProfileAt(id, why)) return found;
-    moveDamagedAside(profilesFolder() + "/" + id);
-    return nullptr;
 }
 
 /// A sound profile read at the start, and where it was found.
@@ -259,35 +246,41 @@ void TProfileManager::Check() {
         profile = profiles.front().get();
         return;
     }
-    // After a damaged list the default name's folder may still hold a player's progress.
-    newOrTakenUp(txtPlayer.empty() ? kFallbackPlayer : txtPlayer);
+    // The list is made again from the folders before this, so a folder of the default
+    // name that is still off the list holds nobody who can be listed: it is moved aside
+    // like any other in the way of a new player.
+    createNew(txtPlayer.empty() ? kFallbackPlayer : txtPlayer);
 }
 
-TProfile* TProfileManager::newOrTakenUp(const std::string& name) {
-    const std::string id = idOf(name);
-    if (!id.empty() && !isListed(id)) {
-        if (auto found = soundProfileIn(id)) {
-            // A copied folder may hold a profile of another name, which saves elsewhere.
-            if (found->GetId() != id) {
-                moveAside(profilesFolder() + "/" + id, "holds a profile of another name", ".kept");
-                return CreateNewProfile(name);
-            }
-            plat::Print("Profile " + profileFile(id) + " is not on the list; taken up again");
-            profile = found.get();
-            profiles.push_back(std::move(found));
-            return profile;
-        }
-    }
+TProfile* TProfileManager::createNew(const std::string& name) {
+    clearFolderFor(nullptr, name);
     return CreateNewProfile(name);
 }
 
-void TProfileManager::clearFolderFor(const TProfile& renamed, const std::string& name) {
+void TProfileManager::clearFolderFor(const TProfile* saved, const std::string& name) {
     const std::string id = idOf(name);
     // Its own folder, or the folder of its own earlier save, holds nobody else.
-    if (id.empty() || id == renamed.GetId() || id == renamed.savedIn || isListed(id)) return;
-    // The renamed player keeps their own progress; whoever the folder held is kept aside.
-    if (soundProfileIn(id)) {
-        moveAside(profilesFolder() + "/" + id, "holds a profile that is not on the list", ".kept");
+    if (id.empty() || isListed(id)) return;
+    if (saved && (id == saved->GetId() || id == saved->savedIn)) return;
+    const std::string folder = profilesFolder() + "/" + id;
+    switch (plat::FileType(folder)) {
+        case plat::FileKind::None:
+            return;
+        case plat::FileKind::Folder:
+            if (plat::FolderEntries(folder).empty()) return;  // nothing there to lose
+            break;
+        case plat::FileKind::File:
+            break;
+    }
+    std::string why;
+    const bool moved = soundProfileAt(id, why)
+                           ? moveAside(folder, "holds a profile that is not on the list", ".kept")
+                           : moveAside(folder, "is damaged (" + why + ")", ".damaged");
+    if (!moved) return;
+    // A renamed player whose rename is not saved yet had their last save there; should
+    // their next save fail, the list must not name the folder that another now takes.
+    for (const auto& each : profiles) {
+        if (each->savedIn == id) each->savedIn.clear();
     }
 }
 

@@ -35,8 +35,8 @@ public:
     /// that the next start still finds it, or not at all when it was never saved. False
     /// when something could not be written.
     bool saveProfiles();
-    /// Makes sure there is a current profile: with an empty list, one with the default
-    /// name, or the profile already saved under that name (see newOrTakenUp).
+    /// Makes sure there is a current profile: with an empty list, a new one with the
+    /// default name (see createNew).
     void Check();
     /// A new profile with the name, appended and made current. Nothing is saved.
     TProfile* CreateNewProfile(const std::string& name);
@@ -51,11 +51,10 @@ public:
     void update() override;
     void draw() override;
     /// NEW: the name dialog over `screen` (null: this screen); a name that is not blank
-    /// makes a new current profile, or takes up the one its folder holds off the list.
-    /// The list is saved either way.
+    /// makes a new, empty current profile (see createNew). The list is saved either way.
     void goNew(TEkran* screen);
     /// RENAME: the name dialog with the current name; a name that is not blank replaces it.
-    /// A profile that its folder holds off the list is moved aside, never overwritten.
+    /// A folder of that name off the list is moved aside, never overwritten.
     void goRename();
     /// DELETE, once the player has confirmed: the first profile becomes the current one.
     void goDelete();
@@ -77,14 +76,15 @@ public:
     std::string txtPlayers;     ///< the screen's title
 
 private:
-    /// A new current profile with the name, unless the folder of its id holds a sound
-    /// profile of that name that is off the list: that one is taken up again and made
-    /// current. Any other profile file there is moved aside with its folder. A name's
-    /// folder is never overwritten.
-    TProfile* newOrTakenUp(const std::string& name);
-    /// Before `renamed` takes the name: a profile file that another player left off the
-    /// list in the folder of the name's id is moved aside with its folder.
-    void clearFolderFor(const TProfile& renamed, const std::string& name);
+    /// A new, empty current profile with the name. Whatever the folder of its id holds off
+    /// the list, a renamed or deleted player's progress, is never handed on to it: the
+    /// folder is first moved aside (see clearFolderFor).
+    TProfile* createNew(const std::string& name);
+    /// Before a profile is saved under the name: a folder of its id that is not a listed
+    /// profile's is renamed to <id>.kept, or <id>.damaged when its profile file cannot be
+    /// read, so that nothing is overwritten. `saved`, when not null, is the profile that
+    /// is to take the name, whose own folder is left alone.
+    void clearFolderFor(const TProfile* saved, const std::string& name);
     /// True when a listed profile saves into the folder of the id.
     bool isListed(const std::string& id) const;
 

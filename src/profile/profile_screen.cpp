@@ -171,7 +171,7 @@ void TProfileManager::goNew(TEkran* screen) {
     profileName->editedProf = nullptr;
     const std::string name =
         profileName->mainloop(screen ? screen : this, txtPlayer, "", profiles.empty() ? 1 : 0, 0);
-    if (!plat::Trim(name).empty()) newOrTakenUp(name);
+    if (!plat::Trim(name).empty()) createNew(name);
     saveProfiles();  // also after a cancel
 }
 
@@ -181,7 +181,7 @@ void TProfileManager::goRename() {
     const std::string name = profileName->mainloop(this, profile->name, "", 0, 1);
     // Stored as typed; the next save writes the profile under the folder of its new name.
     if (plat::Trim(name).empty()) return;
-    clearFolderFor(*profile, name);
+    clearFolderFor(profile, name);
     profile->name = name;
 }
 

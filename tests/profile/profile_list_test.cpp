@@ -2,6 +2,7 @@
 // damaged lists and folders that must never cost a player's progress.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "datafiles/rcm.h"
 #include "platform/files.h"
@@ -118,20 +119,39 @@ TEST_F(ProfileListTest, DefaultPlayersFolderLeftByADamagedListIsTakenUpAgain) {
     EXPECT_TRUE(profileManager->profile->QUEST_LevelPlayed(1, 1));
 }
 
-TEST_F(ProfileListTest, DamagedDefaultPlayersFolderIsMovedAsideForTheNewPlayer) {
+// With nobody listed, the first player is new, as from NEW: whatever is still in the default
+// name's folder (a damaged profile, or a sound one that the list was not made again from)
+// is kept aside, never handed on nor overwritten.
+TEST_F(ProfileListTest, DefaultPlayersFolderOffTheListIsMovedAsideForTheNewPlayer) {
     TProfile named;
     named.name = "Player";
-    const std::string player = named.GetId();
-    rig::WriteFile(folderOf(player) + "/profile.dat", "profile {\n");
-    rig::WriteFile(folderOf(player) + "/levelPicross.lvl", "board");
-    profileManager->Check();
-    ASSERT_TRUE(profileManager->saveProfiles());
+    const std::string player = folderOf(named.GetId());
+    for (const bool sound : {false, true}) {
+        SCOPED_TRACE(sound ? "sound" : "damaged");
+        std::filesystem::remove_all(profilesFolder());
+        ASSERT_TRUE(plat::CreateDir(profilesFolder()));
+        profileManager->profiles.clear();
+        profileManager->profile = nullptr;
+        if (sound) {
+            leaveSaved("Player", 3);
+        } else {
+            rig::WriteFile(player + "/profile.dat", "profile {\n");
+            profileManager->loadProfiles();
+        }
+        rig::WriteFile(player + "/levelPicross.lvl", "board");
+        const std::string before = rig::ReadFile(player + "/profile.dat");
+        profileManager->Check();
+        ASSERT_TRUE(profileManager->saveProfiles());
 
-    EXPECT_EQ(rig::ReadFile(folderOf(player) + ".damaged/profile.dat"), "profile {\n");
-    EXPECT_EQ(rig::ReadFile(folderOf(player) + ".damaged/levelPicross.lvl"), "board");
-    const auto fresh = loadProfile(folderOf(player) + "/profile.dat");
-    EXPECT_EQ(fresh->name, "Player");
-    EXPECT_FALSE(fresh->QUEST_CanContinue());
+        const std::string aside = player + (sound ? ".kept" : ".damaged");
+        EXPECT_EQ(rig::ReadFile(aside + "/profile.dat"), before);
+        EXPECT_EQ(rig::ReadFile(aside + "/levelPicross.lvl"), "board");
+        const auto fresh = loadProfile(player + "/profile.dat");
+        EXPECT_EQ(fresh->name, "Player");
+        EXPECT_FALSE(fresh->QUEST_CanContinue());
+        EXPECT_FALSE(fresh->QUEST_LevelPlayed(1, 1));
+        EXPECT_EQ(profileManager->profile->actLevelId_Picross, 1);
+    }
 }
 
 TEST_F(ProfileListTest, ProfileThatCannotBeWrittenKeepsTheOldList) {

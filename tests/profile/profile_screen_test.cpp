@@ -1,9 +1,11 @@
 // The profile screen over the options overlay: NEW through the name dialog, RENAME,
-// DELETE after the question, picking a row, the buttons it offers, OK's save, and a long
-// name that stays inside the list.
+// DELETE after the question, picking a row, the buttons it offers, OK's save, a long
+// name that stays inside the list, and the folders that renamed and deleted players leave
+// behind, which no new player inherits.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "campaign/main_menu.h"
@@ -13,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "profile/options.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
@@ -68,15 +71,36 @@ protected:
             for (char32_t c : text) plat::headless::TypeChar(static_cast<int>(c));
         });
     }
-    std::string listFile() const { return myDocsFolder + "/Profiles/profiles.dat"; }
+    std::string profilesFolder() const { return myDocsFolder + "/Profiles/"; }
+    std::string listFile() const { return profilesFolder() + "profiles.dat"; }
+
+    /// The keys that clear the name dialog's starting text and type the name.
+    static std::u32string retyped(const std::string& from, const std::u32string& name) {
+        return std::u32string(plat::CharCount(from), U'\b') + name + U"\r";
+    }
+    /// A player who has won a level and heard a few tunes.
+    static TProfile withProgress(const std::string& name) {
+        TProfile player;
+        player.name = name;
+        player.CurrMusic = 7;
+        player.QUEST_GetLevelData(1, 1)->played = true;
+        return player;
+    }
+    static bool consoleHas(const std::string& words) {
+        const auto& lines = plat::headless::ConsoleLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(words) != std::string::npos;
+        });
+    }
 
     /// Runs the screen with the script, which closes whatever is open at kGiveUp if it
     /// went wrong: a name dialog, a question, then the screen.
-    void run() {
-        type(script, kGiveUp, U"\x1b");
-        script.key(kGiveUp, plat::key::Escape).click(kGiveUp + 40, kOk).start();
+    void run() { run(script); }
+    static void run(rig::InputScript& s) {
+        type(s, kGiveUp, U"\x1b");
+        s.key(kGiveUp, plat::key::Escape).click(kGiveUp + 40, kOk).start();
         profileManager->mainLoop();
-        EXPECT_LT(script.frames(), kGiveUp);
+        EXPECT_LT(s.frames(), kGiveUp);
     }
 
     rig::InputScript script;
@@ -121,67 +145,164 @@ TEST_F(ProfileScreenTest, RenameReplacesTheCurrentName) {
     EXPECT_TRUE(plat::Exists(myDocsFolder + "/Profiles/65_78_78/profile.dat"));
 }
 
-// A folder that is off the list still holds a player: one left off after a damaged
-// list, or one deleted. NEW with that name takes a sound profile up again, as the first
-// start does with the default name; RENAME keeps it aside. An unreadable one, or a copy
-// of another player's, is kept aside by both. Nothing is overwritten.
-TEST_F(ProfileScreenTest, NewAndRenameNeverOverwriteAFolderOffTheList) {
+// A folder off the list holds somebody who is not a listed player: one renamed or deleted,
+// a copy of another player's, or a damaged one. Neither NEW nor RENAME hands it to the
+// player who takes its name, nor overwrites it: it is moved aside whole.
+TEST_F(ProfileScreenTest, NewAndRenameMoveAsideAFolderOffTheList) {
     struct Case {
         const char* what;
         bool rename;
         const char* holds;   ///< the name in the folder's profile file; "" unreadable
-        const char* keptAs;  ///< where the folder's old file goes, "" nowhere
+        const char* keptAs;  ///< where the folder goes
     };
-    const std::string profiles = myDocsFolder + "/Profiles/";
-    const std::string bob = profiles + "66_79_66";
-    for (const Case c :
-         {Case{"new, sound", false, "BOB", ""}, Case{"new, a copy of EVE's", false, "EVE", ".kept"},
-          Case{"new, unreadable", false, "", ".damaged"},
-          Case{"rename, sound", true, "BOB", ".kept"},
-          Case{"rename, unreadable", true, "", ".damaged"}}) {
+    const std::string bob = profilesFolder() + "66_79_66";
+    for (const Case c : {Case{"new, same name", false, "BOB", ".kept"},
+                         Case{"new, a copy of EVE's", false, "EVE", ".kept"},
+                         Case{"new, unreadable", false, "", ".damaged"},
+                         Case{"new, with a folder kept before", false, "BOB", ".kept-2"},
+                         Case{"rename, same name", true, "BOB", ".kept"},
+                         Case{"rename, a copy of EVE's", true, "EVE", ".kept"},
+                         Case{"rename, unreadable", true, "", ".damaged"}}) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(myDocsFolder + "/Profiles");
-        ASSERT_TRUE(plat::CreateDir(myDocsFolder + "/Profiles"));
+        std::filesystem::remove_all(profilesFolder());
+        ASSERT_TRUE(plat::CreateDir(profilesFolder()));
         profileManager->profiles.clear();
         makeProfiles({"ANN"});
+        at(0)->CurrMusic = 3;
         if (*c.holds) {
-            TProfile earlier;
-            earlier.name = c.holds;
-            earlier.CurrMusic = 7;
-            earlier.QUEST_GetLevelData(1, 1)->played = true;
+            TProfile earlier = withProgress(c.holds);
             ASSERT_TRUE(earlier.Save());
-            const std::string saved = profiles + earlier.GetId();
+            const std::string saved = profilesFolder() + earlier.GetId();
             if (saved != bob) {
                 ASSERT_TRUE(plat::MovePath(saved, bob));
             }
         } else {
             rig::WriteFile(bob + "/profile.dat", "profile {\n");
         }
+        rig::WriteFile(bob + "/levelPicross.lvl", "board");
+        if (std::string(c.keptAs) == ".kept-2") {
+            rig::WriteFile(bob + ".kept/profile.dat", "kept before");
+        }
         const std::string before = rig::ReadFile(bob + "/profile.dat");
 
         rig::InputScript s;
         s.click(kShown, c.rename ? kRename : kNew);
-        type(s, kShown + 2 + kShown, c.rename ? U"\b\b\bbob\r" : U"\b\b\b\b\b\bbob\r");
+        type(s, kShown + 2 + kShown, retyped(c.rename ? "ANN" : profileManager->txtPlayer, U"bob"));
         s.click(kShown + 2 + kShown + 60, kOk);
-        type(s, kGiveUp, U"\x1b");
-        s.key(kGiveUp, plat::key::Escape).click(kGiveUp + 40, kOk).start();
-        profileManager->mainLoop();
-        EXPECT_LT(s.frames(), kGiveUp);
+        run(s);
 
         ASSERT_EQ(names(), c.rename ? std::vector<std::string>{"BOB"}
                                     : (std::vector<std::string>{"ANN", "BOB"}));
-        TProfile* taken = profileManager->profile;
-        ASSERT_EQ(taken->name, "BOB");
-        const bool takenUp = !*c.keptAs;
-        EXPECT_EQ(taken->CurrMusic, takenUp ? 7 : 0);
-        EXPECT_EQ(taken->QUEST_LevelPlayed(1, 1), takenUp);
-        if (*c.keptAs) {
-            EXPECT_EQ(rig::ReadFile(bob + c.keptAs + "/profile.dat"), before);
+        // The current BOB is ANN renamed, with her progress, or a new player with none.
+        const int ownMusic = c.rename ? 3 : 0;
+        EXPECT_EQ(profileManager->profile->CurrMusic, ownMusic);
+        EXPECT_FALSE(profileManager->profile->QUEST_LevelPlayed(1, 1));
+        EXPECT_EQ(loadProfile(bob + "/profile.dat")->CurrMusic, ownMusic);
+        EXPECT_FALSE(plat::Exists(bob + "/levelPicross.lvl"));
+        EXPECT_EQ(rig::ReadFile(bob + c.keptAs + "/profile.dat"), before);
+        EXPECT_EQ(rig::ReadFile(bob + c.keptAs + "/levelPicross.lvl"), "board");
+        if (std::string(c.keptAs) == ".kept-2") {
+            EXPECT_EQ(rig::ReadFile(bob + ".kept/profile.dat"), "kept before");
         }
-        // What the folder holds now is the current BOB's own save.
-        EXPECT_EQ(loadProfile(bob + "/profile.dat")->CurrMusic, takenUp ? 7 : 0);
+        EXPECT_TRUE(consoleHas("kept as " + bob + c.keptAs));
         const std::string entry = c.rename ? "profiles::profile1" : "profiles::profile2";
         EXPECT_EQ(loadRCMFile(listFile())->getString(entry, 0), "66_79_66");
+    }
+}
+
+// The trials that handed a new player somebody else's stages: the folder that a rename or
+// a deletion leaves on disk is in the way of the next player of that name.
+TEST_F(ProfileScreenTest, NewAfterARenameOrADeletionStartsAnEmptyPlayer) {
+    enum class Step { RenameToZed, RenameToBob, Delete, NewBob, NewZed, Ok };
+    using enum Step;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        const char* newName;
+        const char* keeps;  ///< the listed player who still holds BOB's progress, or ""
+    };
+    for (const Case& c :
+         {Case{"rename, then new with the old name", {RenameToZed, Ok, NewBob, Ok}, "BOB", "ZED"},
+          Case{"the same before the rename is saved", {RenameToZed, NewBob, Ok}, "BOB", "ZED"},
+          Case{"rename back and forth, then new",
+               {RenameToZed, Ok, RenameToBob, Ok, NewZed, Ok},
+               "ZED",
+               "BOB"},
+          Case{"delete, then new", {Delete, Ok, NewBob, Ok}, "BOB", ""}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(profilesFolder());
+        ASSERT_TRUE(plat::CreateDir(profilesFolder()));
+        profileManager->profiles.clear();
+        profileManager->profiles.push_back(std::make_unique<TProfile>(withProgress("BOB")));
+        makeProfiles({"EVE"});
+        profileManager->profile = at(0);
+        ASSERT_TRUE(profileManager->saveProfiles());
+        plat::headless::ClearLogs();
+
+        // Each visit to the screen ends with OK; a dialog is given time to open and close.
+        std::string current = "BOB";
+        auto s = std::make_unique<rig::InputScript>();
+        long frame = kShown;
+        for (const Step step : c.steps) {
+            switch (step) {
+                case RenameToZed:
+                case RenameToBob: {
+                    const std::string name = step == RenameToZed ? "ZED" : "BOB";
+                    s->click(frame, kRename);
+                    type(*s, frame + 2 + kShown,
+                         retyped(current, step == RenameToZed ? U"zed" : U"bob"));
+                    current = name;
+                    break;
+                }
+                case NewBob:
+                case NewZed:
+                    s->click(frame, kNew);
+                    type(*s, frame + 2 + kShown,
+                         retyped(profileManager->txtPlayer, step == NewBob ? U"bob" : U"zed"));
+                    break;
+                case Delete:
+                    s->click(frame, kDelete).click(frame + 2 + kShown, kYes);
+                    current = "EVE";
+                    break;
+                case Ok:
+                    s->click(frame, kOk);
+                    run(*s);
+                    s = std::make_unique<rig::InputScript>();
+                    frame = kShown;
+                    continue;
+            }
+            frame += 2 + kShown + 60;
+        }
+
+        const std::string freshId = profileManager->profile->GetId();
+        // Also as the next start reads it.
+        for (const bool reloaded : {false, true}) {
+            SCOPED_TRACE(reloaded ? "after loading again" : "on the screen");
+            if (reloaded) profileManager->loadProfiles();
+            const auto named = [](const std::string& name) -> TProfile* {
+                for (const auto& each : profileManager->profiles) {
+                    if (each->name == name) return each.get();
+                }
+                return nullptr;
+            };
+            const TProfile* fresh = named(c.newName);
+            ASSERT_NE(fresh, nullptr);
+            EXPECT_EQ(fresh, profileManager->profile);
+            EXPECT_EQ(fresh->CurrMusic, 0);
+            EXPECT_FALSE(fresh->QUEST_LevelPlayed(1, 1));
+            EXPECT_EQ(named("EVE")->CurrMusic, 0);
+            if (*c.keeps) {
+                ASSERT_NE(named(c.keeps), nullptr);
+                EXPECT_EQ(named(c.keeps)->CurrMusic, 7);
+                EXPECT_TRUE(named(c.keeps)->QUEST_LevelPlayed(1, 1));
+            }
+            EXPECT_EQ(profileManager->profiles.size(), *c.keeps ? 3u : 2u);
+        }
+        // Nothing is lost: what stood in the new player's way is kept aside.
+        const std::string kept = profilesFolder() + freshId + ".kept/profile.dat";
+        EXPECT_EQ(loadProfile(kept)->CurrMusic, 7);
+        EXPECT_TRUE(consoleHas("kept as"));
+        EXPECT_FALSE(consoleHas("taken up again"));
     }
 }
 
