@@ -246,19 +246,18 @@ TEST_F(ProfileScreenTest, NewAfterARenameOrADeletionStartsAnEmptyPlayer) {
         for (const Step step : c.steps) {
             switch (step) {
                 case RenameToZed:
-                case RenameToBob: {
-                    const std::string name = step == RenameToZed ? "ZED" : "BOB";
+                case RenameToBob:
                     s->click(frame, kRename);
                     type(*s, frame + 2 + kShown,
                          retyped(current, step == RenameToZed ? U"zed" : U"bob"));
-                    current = name;
+                    current = step == RenameToZed ? "ZED" : "BOB";
                     break;
-                }
                 case NewBob:
                 case NewZed:
                     s->click(frame, kNew);
                     type(*s, frame + 2 + kShown,
                          retyped(profileManager->txtPlayer, step == NewBob ? U"bob" : U"zed"));
+                    current = step == NewBob ? "BOB" : "ZED";
                     break;
                 case Delete:
                     s->click(frame, kDelete).click(frame + 2 + kShown, kYes);
