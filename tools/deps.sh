@@ -5,7 +5,7 @@
 TESSARIN_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libfreetype-dev libvorbis-dev liblua5.1-0-dev
-  libutf8proc-dev libpng-dev libjpeg-dev libgl-dev libcurl4-openssl-dev libzip-dev
+  libutf8proc-dev libpng-dev libjpeg-dev libgl-dev libx11-dev libcurl4-openssl-dev libzip-dev
   fonts-comfortaa fonts-open-sans
   librsvg2-bin imagemagick
   python3 python3-fonttools fluidsynth fluid-soundfont-gm sox libsox-fmt-base vorbis-tools

@@ -111,6 +111,13 @@ void CreateProgram() {
     };
 }
 
+namespace {
+void saveEverything() {
+    options->saveOptions();
+    profileManager->saveProfiles();
+}
+}  // namespace
+
 void RunProgram() {
     CreateProgram();
     StartProgram();
@@ -133,11 +140,13 @@ void StartProgram() {
     loadingScreen->PART5();
     loadingScreen->fadeUp();
     profileManager->loadProfiles();
+    // Only now is there something of the player's to keep: a save before this point
+    // would write the defaults over their files.
+    plat::OnDisplayLost(saveEverything);
     control->mainLoop();
 }
 
 void EndProgram() {
-    options->saveOptions();
-    profileManager->saveProfiles();
+    saveEverything();
     plat::EndProcess(0);
 }

@@ -103,4 +103,9 @@ void installBackend(std::unique_ptr<Backend> backend);
 /// Makes the real, window-system backend.
 std::unique_ptr<Backend> makeSdlBackend();
 
+/// A backend calls this when its window system went away: it runs the game's save
+/// (OnDisplayLost in system.h) and ends the process with status 1. The backend must draw,
+/// poll and show nothing from then on.
+[[noreturn]] void DisplayLost();
+
 }  // namespace plat::detail

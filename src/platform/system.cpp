@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -78,6 +79,37 @@ void EndProcess(int status) {
     backend().endProcess(status);
     std::abort();  // a backend's end never returns
 }
+
+namespace {
+std::function<void()>& displayLostSave() {
+    static std::function<void()> save;
+    return save;
+}
+}  // namespace
+
+void OnDisplayLost(std::function<void()> save) {
+    displayLostSave() = std::move(save);
+}
+
+namespace detail {
+
+void DisplayLost() {
+    // A save that reaches the lost display again lands here once more: end at once then.
+    static bool ending = false;
+    if (!ending) {
+        ending = true;
+        const auto& save = displayLostSave();
+        backend().print(save ? "The display is gone: saving, then ending"
+                             : "The display is gone: ending");
+        if (save) save();
+    }
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+}  // namespace detail
 
 namespace {
 std::map<std::string, std::span<const unsigned char>>& embeddedFiles() {

@@ -2,6 +2,7 @@
 // The application as the operating system sees it: events, focus, close requests,
 // messages, embedded files and the end of the process.
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -30,6 +31,11 @@ void Notify(const std::string& text);
 
 /// Ends the process at once with the status.
 [[noreturn]] void EndProcess(int status);
+
+/// What the game keeps when the window system goes away under it (its server ended):
+/// `save` may write files but must draw nothing. Then the process prints a line and ends
+/// with status 1 without touching the display again.
+void OnDisplayLost(std::function<void()> save);
 
 /// Files carried inside the executable, registered by name before they are opened.
 void RegisterEmbedded(const std::string& name, std::span<const unsigned char> data);

@@ -3,7 +3,9 @@
 # with an empty home: it must open its window, draw, write its settings and end with
 # status 0 when the window is closed. Then once more with a home whose name is too long
 # for any file: the message boxes that say so must fit on the screen, and once they are
-# answered the game must go on to its window and end as well.
+# answered the game must go on to its window and end as well. Last, the X server is ended
+# under a running game, three times: each time the game must save its player and end
+# within two seconds with a non-zero status.
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
@@ -12,22 +14,28 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 
 # Xvfb picks a free display itself and writes its number once it takes connections, so
-# the game can never land on a server that was already there.
-Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-number=$(tr -dc 0-9 <"$work/display")
-if [ -z "$number" ] || ! kill -0 "$xvfb" 2>/dev/null; then
-  echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1
-fi
-export DISPLAY=":$number"
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY takes no connection"; exit 1; }
-openbox >"$work/wm.log" 2>&1 &
-sleep 0.5
+# the game can never land on a server that was already there. Starts a window manager on
+# it too; sets DISPLAY and `xvfb`.
+start_display() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  local number
+  number=$(tr -dc 0-9 <"$work/display")
+  if [ -z "$number" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1
+  fi
+  export DISPLAY=":$number"
+  xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY takes no connection"; exit 1; }
+  openbox >"$work/wm.log" 2>&1 &
+  sleep 0.5
+}
+start_display
 
 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
 pid=$!
@@ -99,3 +107,50 @@ status=0
 wait "$pid" || status=$?
 echo "the game ended with status $status"
 [ "$status" -eq 0 ] || { cat "$work/game.log"; exit 1; }
+
+# The X server goes away under the game: it must save and end, not spin on the dead
+# connection.
+export HOME="$work/home-lost"
+profiles="$HOME/Library/Preferences/.Velmora/Tessarin/Profiles"
+for try in 1 2 3; do
+  rm -rf "$HOME"; mkdir -p "$profiles/65"
+  printf 'profiles {\n\ti = 1\n\tpickedProfile = 1\n\tprofile1 = "65"\n}\n' >"$profiles/profiles.dat"
+  printf 'profile {\n\tdata {\n\t\tname = "A"\n\t}\n}\n' >"$profiles/65/profile.dat"
+  start_display
+  # The frame log names each picture as it loads: the title screen's background loads
+  # once the players are read, which is when there is something to save.
+  rm -f "$work/frames.log"
+  TESSARIN_FRAME_LOG="$work/frames.log" SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 600); do
+    grep -qs "titleScreen/back.jpg" "$work/frames.log" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -qs "titleScreen/back.jpg" "$work/frames.log" ||
+    { echo "the game did not reach its title screen"; cat "$work/game.log"; exit 1; }
+  sleep "0.$((try * 3))"
+  touch "$work/before-loss"
+  kill "$xvfb"
+  ended=""
+  for _ in $(seq 20); do
+    kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
+    sleep 0.1
+  done
+  if [ -z "$ended" ]; then
+    kill -9 "$pid" 2>/dev/null || true
+    echo "the game still ran two seconds after its display went away"; cat "$work/game.log"; exit 1
+  fi
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -ne 0 ] || { echo "the game ended with status 0 without a display"; exit 1; }
+  grep -q "The display is gone: saving, then ending" "$work/game.log" ||
+    { echo "no line said that the display went away"; cat "$work/game.log"; exit 1; }
+  for saved in profiles.dat 65/profile.dat; do
+    [ "$profiles/$saved" -nt "$work/before-loss" ] ||
+      { echo "$saved was not saved"; cat "$work/game.log"; exit 1; }
+  done
+  grep -q 'name = "A"' "$profiles/65/profile.dat" || { echo "the player's save lost its name"; exit 1; }
+  echo "try $try: without its display the game saved the player and ended with status $status"
+  kill $(jobs -p) 2>/dev/null || true
+done

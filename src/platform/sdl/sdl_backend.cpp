@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/x11_watch.h"
 
 namespace plat::sdl {
 
@@ -194,6 +195,7 @@ public:
     void delay(int ms) override { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); }
 
     void notify(const std::string& text) override {
+        if (displayLost) return;  // the error stream has the text; no box can show
         const std::string title = title_.empty() ? std::string("Message") : title_;
         const std::string shown = detail::FitMessageBoxText(text);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), shown.c_str(),
@@ -288,8 +290,15 @@ private:
             return false;
         }
         videoStarted_ = true;
+        if (driver == "x11") WatchX11Connection(&SdlBackend::connectionLost);
         SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
         return true;
+    }
+
+    // The X server ended under the game: save without a window and end.
+    [[noreturn]] static void connectionLost() {
+        displayLost = true;
+        detail::DisplayLost();
     }
 
     bool createWindow(int width, int height, bool fullScreen) {
@@ -482,6 +491,9 @@ private:
 
     SDL_AudioDeviceID audio_ = 0;
     detail::AudioCallback audioCallback_;
+
+    /// Set once the window system is gone; nothing may reach it after that.
+    static inline bool displayLost = false;
 };
 
 }  // namespace
