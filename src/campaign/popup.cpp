@@ -1,5 +1,7 @@
 #include "campaign/popup.h"
 
+#include <algorithm>
+
 #include "datafiles/split.h"
 #include "datafiles/txt_file.h"
 #include "datafiles/wrap_text.h"
@@ -19,22 +21,23 @@ constexpr float kArtScale = 0.5f;
 constexpr float kDimming = 0.5f;  // the fade overlay's target over the screen behind
 // The text is wrapped into this column and each line centred in it.
 constexpr int kTextX = 310;
-constexpr int kTextY = 270;
 constexpr float kTextWidth = 420;
 constexpr int kLineSpacing = 1;
 constexpr TRGB kYellow{255, 206, 34};
-// The text must end above the rule over the buttons.
-constexpr int kTextBottom = 445;
+// The panel holds two lines of the largest size between its top row of tesserae and the
+// rule over the buttons. The text stands in the middle of that room, so that a one-line
+// question does not leave an empty well under it; a longer one is drawn smaller.
+constexpr int kTextTop = 298;
+constexpr int kTextBottom = 398;
 constexpr int kSmallerSizes[] = {36, 30, 26, 22};
 
-/// True when the text, wrapped into the column as drawSpecText wraps it, in the current
-/// font, has no word wider than the column and ends above the buttons.
-bool fitsTheColumn(const std::string& text) {
-    const int lineHeight = plat::TextHeight("A") + kLineSpacing;
+/// How many lines the text takes, wrapped into the column as drawSpecText wraps it, in
+/// the current font; 0 when a word is wider than the column.
+int linesInTheColumn(const std::string& text) {
     std::string line;
     int lines = 1;
     for (const std::string& word : rozbijTekst(text + " ", " ")) {
-        if (plat::TextWidth(word) > kTextWidth) return false;
+        if (plat::TextWidth(word) > kTextWidth) return 0;
         if (plat::TextWidth(line + " " + word) <= kTextWidth) {
             line = line.empty() ? word : line + " " + word;
             continue;
@@ -42,7 +45,19 @@ bool fitsTheColumn(const std::string& text) {
         line = word;
         ++lines;
     }
-    return kTextY + lines * lineHeight <= kTextBottom;
+    return lines;
+}
+
+/// The height of the text's lines in the current font.
+int textHeight(int lines) {
+    return lines * (plat::TextHeight("A") + kLineSpacing) - kLineSpacing;
+}
+
+/// True when the text, in the current font, has no word wider than the column and fits
+/// the room above the buttons.
+bool fitsTheColumn(const std::string& text) {
+    const int lines = linesInTheColumn(text);
+    return lines > 0 && textHeight(lines) <= kTextBottom - kTextTop;
 }
 
 }  // namespace
@@ -114,7 +129,11 @@ void TPopUp::draw() {
     DrawHImage(panel, 512, 384);
     _drawGUI();
     setLook({.alpha = alpha, .colour = kYellow});
-    drawSpecText(txt, kTextX, kTextY, kTextWidth, "CENTER", 0, _fontFor(txt), kLineSpacing);
+    const plat::FontPtr font = _fontFor(txt);
+    plat::SetImageFont(font);
+    const int room = kTextBottom - kTextTop;
+    const int top = kTextTop + std::max(0, room - textHeight(linesInTheColumn(txt))) / 2;
+    drawSpecText(txt, kTextX, top, kTextWidth, "CENTER", 0, font, kLineSpacing);
 }
 
 plat::FontPtr TPopUp::_fontFor(const std::string& text) const {

@@ -19,8 +19,8 @@ struct Spot {
 };
 
 // Centres of the buttons, as their layouts place them.
-inline constexpr Spot kYes{430, 484};
-inline constexpr Spot kNo{594, 484};
+inline constexpr Spot kYes{430, 446};
+inline constexpr Spot kNo{594, 446};
 inline constexpr Spot kRestart{320, 476};
 inline constexpr Spot kMainMenu{504, 476};
 inline constexpr Spot kResume{512, 340};

@@ -1,6 +1,6 @@
 // The yes/no pop-up: its answers by widget and key, showInfo without "no", the last
-// answer before the fade-out, the click that opened it, and a long question that stays
-// inside the panel.
+// answer before the fade-out, the click that opened it, and the game's questions inside
+// the panel, a short one in the middle of it.
 
 #include "campaign/popup.h"
 #include "campaign/main_menu.h"
@@ -93,35 +93,64 @@ std::vector<bool> yellowInk() {
     return ink;
 }
 
-TEST_F(PopUpTest, AQuestionWithALongNameStaysInsideThePanel) {
-    // The deletion question names the profile, and a name can be fifteen wide letters.
-    const std::string question =
-        plat::ReplaceAll(readTxtData(loadTxtFile(bDir + "txt/" + lang + "/profileManager.txt"), 10),
-                         "###", std::string(15, 'W'));
-    // The panel's own yellow, from a pop-up with a word in it, is told apart from the text.
-    std::vector<bool> panelInk, questionInk;
-    const std::pair<std::string, std::vector<bool>*> runs[] = {{"Yes?", &panelInk},
-                                                               {question, &questionInk}};
+/// Where the question's ink lies, told apart from the panel's own yellow.
+struct InkBox {
+    int left = 1024, right = -1, top = 768, bottom = -1;
+};
+InkBox questionInk(const std::string& question) {
+    std::vector<bool> panelInk, textInk;
+    const std::pair<std::string, std::vector<bool>*> runs[] = {{"", &panelInk},
+                                                               {question, &textInk}};
     for (const auto& [text, ink] : runs) {
         rig::InputScript s;
         s.at(kShown, [ink = ink] { *ink = yellowInk(); }).key(kShown, plat::key::Escape).start();
         yesOrNo(text, nullptr);
     }
-    ASSERT_EQ(panelInk.size(), std::size_t{1024 * 768});
-    int left = 1024, right = -1, bottom = -1;
+    InkBox box;
+    if (panelInk.size() != std::size_t{1024 * 768}) return box;
     for (int y = 0; y < 768; ++y) {
         for (int x = 0; x < 1024; ++x) {
-            if (!questionInk[y * 1024 + x] || panelInk[y * 1024 + x]) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            bottom = std::max(bottom, y);
+            if (!textInk[y * 1024 + x] || panelInk[y * 1024 + x]) continue;
+            box = {std::min(box.left, x), std::max(box.right, x), std::min(box.top, y),
+                   std::max(box.bottom, y)};
         }
     }
-    ASSERT_GE(right, 0) << "no text drawn";
-    // Inside the panel's frame (x 272 to 752), above the rule over the buttons (y 450).
-    EXPECT_GE(left, 280);
-    EXPECT_LE(right, 744);
-    EXPECT_LT(bottom, 446);
+    return box;
+}
+
+std::string line(const std::string& file, int n) {
+    return readTxtData(loadTxtFile(bDir + "txt/" + lang + "/" + file), n);
+}
+
+TEST_F(PopUpTest, EveryQuestionStandsInsideThePanelAboveTheButtons) {
+    struct Question {
+        std::string text;
+        bool oneLine;
+    };
+    const Question questions[] = {
+        {line("settings.txt", 15), true},     // restart this level
+        {line("mainMenu.txt", 9), true},      // leave the game
+        {line("levelSummary.txt", 6), true},  // play this level again
+        {line("mainMenu.txt", 10), false},    // start the campaign anew
+        // The deletion question names the profile, and a name can be fifteen wide letters.
+        {plat::ReplaceAll(line("profileManager.txt", 10), "###", std::string(15, 'W')), false},
+    };
+    for (const Question& q : questions) {
+        SCOPED_TRACE(q.text);
+        const InkBox ink = questionInk(q.text);
+        ASSERT_GE(ink.right, 0) << "no text drawn";
+        // Inside the panel's frame (x 272 to 752), under its top row of tesserae (y 286)
+        // and above the rule over the buttons (y 410).
+        EXPECT_GE(ink.left, 280);
+        EXPECT_LE(ink.right, 744);
+        EXPECT_GT(ink.top, 286);
+        EXPECT_LT(ink.bottom, 410);
+        if (q.oneLine) {
+            // Between the tesserae and the rule, with no empty well under it.
+            const int above = ink.top - 286, below = 410 - ink.bottom;
+            EXPECT_NEAR(above, below, 12);
+        }
+    }
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ constexpr Spot kFullScreenBox{656, 451};
 constexpr Spot kWideScreenBox{656, 491};
 constexpr Spot kMusicSpeaker{392, 220};
 constexpr Spot kSoundSpeaker{392, 298};
-constexpr Spot kPopUpYes{430, 484};
-constexpr Spot kPopUpNo{594, 484};
+constexpr Spot kPopUpYes{430, 446};
+constexpr Spot kPopUpNo{594, 446};
 
 constexpr long kShown = 20;  // the overlay is fully shown after 14 frames
 

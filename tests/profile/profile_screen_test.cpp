@@ -33,8 +33,8 @@ constexpr Spot kNew{388, 568};
 constexpr Spot kRename{512, 568};
 constexpr Spot kDelete{636, 568};
 constexpr Spot kOk{512, 626};
-constexpr Spot kYes{430, 484};  // the question's
-constexpr Spot kNo{594, 484};
+constexpr Spot kYes{430, 446};  // the question's
+constexpr Spot kNo{594, 446};
 
 constexpr long kShown = 20;     // frames until a screen or dialog has faded in
 constexpr long kGiveUp = 1200;  // a script that went wrong still ends the screen

@@ -286,13 +286,14 @@ def slash():
 
 # --- the yes/no pop-up -----------------------------------------------------------------
 
-POP_W, POP_H = 480, 300       # centred on (512, 384): x 272-752, y 234-534
+POP_W, POP_H = 480, 236       # centred on (512, 384): x 272-752, y 266-502
 
 
 def popup_panel():
-    # the text runs from y 270 in x 310-730; the buttons stand at y 462-506
+    # The game centres the text in y 298-398 of x 310-730: two lines of the largest size.
+    # Under it a rule (y 410), then the buttons stand at y 426-466 (popUp.gui).
     b = [panel_body(POP_W, POP_H, r=18, stone=True),
-         divider(70, 214, POP_W - 140, 3)]
+         divider(70, 410 - 266, POP_W - 140, 3)]
     return svg(POP_W * 2, POP_H * 2, f'<g transform="scale(2)">{"".join(b)}</g>', panel_defs(31, True))
 
 

@@ -191,14 +191,27 @@ private:
         if (shootDialogs) shoot("mode-picker");
         closeWith(*pickTryb, tryb == kTrybPicross ? "kestrava" : "normal");
         waitFor([] { return shown(*questContinue); }, "the continue dialog");
-        if (shootDialogs) shoot("continue-dialog");
+        if (shootDialogs) {
+            shoot("continue-dialog");
+            // The longest question the pop-up asks: starting the campaign anew.
+            game_.clickWidget(questContinue->gui.get(), "new");
+            waitFor([] { return shown(*popUp); }, "the question before starting anew");
+            shoot("start-anew-question");
+            closeWith(*popUp, "no");
+        }
         closeWith(*questContinue, "resume");
     }
     /// The pause menu's way from a board to the title screen.
     void leaveBoard(const std::string& pausedShot = "") {
         game_.clickWidget(mainGame->gui.get(), "pause");
         waitFor([] { return shown(*options); }, "the pause menu");
-        if (!pausedShot.empty()) shoot(pausedShot);
+        if (!pausedShot.empty()) {
+            shoot(pausedShot);
+            game_.clickWidget(options->gui.get(), "restart");
+            waitFor([] { return shown(*popUp); }, "the question before restarting");
+            shoot("restart-question-over-play");
+            closeWith(*popUp, "no");
+        }
         closeWith(*options, "mainMenu");
         toTitle();
     }
