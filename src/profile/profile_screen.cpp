@@ -19,7 +19,11 @@
 
 namespace {
 
-constexpr int kNameSize = 30;
+// The names are smaller than the list's rows: capitals of 24 are 19 units tall, and drawn
+// 6 units under the row's top they stand in the middle of its band (y + 3 to y + 32);
+// accents and a cedilla reach into the gaps between the bands.
+constexpr int kNameSize = 24;
+constexpr float kNameDrop = 6;
 constexpr int kTitleSize = 26;
 constexpr float kArtScale = 0.5f;
 constexpr float kPanelX = 310, kPanelY = 200;
@@ -136,7 +140,7 @@ void TProfileManager::_drawProfiles() {
         const float scale = width > kNameRoom ? kNameRoom / static_cast<float>(width) : 1.0f;
         const float x = scale == 1 ? 512 - halfWidth : 512 - width * scale / 2;
         // A smaller name keeps the middle of its row.
-        const float top = y + (1 - scale) * plat::TextHeight(each->name) / 2;
+        const float top = y + kNameDrop + (1 - scale) * plat::TextHeight(each->name) / 2;
         const auto name = [&] {
             plat::SetScale(scale, scale);
             plat::DrawText(each->name, x, top);

@@ -363,6 +363,46 @@ TEST_F(ProfileScreenTest, ALongCurrentNameAndItsTickStayInsideTheList) {
     EXPECT_GE(tickLeft, 336);
 }
 
+TEST_F(ProfileScreenTest, NamesStandInTheMiddleOfTheirBands) {
+    // White names, one with accents and a cedilla; the last one made is current (orange).
+    makeProfiles({"PLAYER", "\xc3\x85\xc3\x87\xc3\x89", "ADA"});
+    std::vector<int> inkRows;  // of the list, from y 255: how many white pixels each holds
+    script.at(kShown, [&] {
+        const std::vector<std::uint8_t> rgba = plat::headless::FramePixels();
+        for (int y = 255; y < 330; ++y) {
+            int n = 0;
+            for (int x = 340; x < 684; ++x) {
+                const std::uint8_t* p = &rgba[4 * (y * 1024 + x)];
+                n += p[0] > 200 && p[1] > 200 && p[2] > 200;
+            }
+            inkRows.push_back(n);
+        }
+    });
+    script.click(kShown, kOk);
+    run();
+    ASSERT_EQ(inkRows.size(), 75u);
+    const auto inkBetween = [&](int from, int to) {  // first and last row with ink
+        std::pair<int, int> found{-1, -1};
+        for (int y = from; y < to; ++y) {
+            if (inkRows[y - 255] == 0) continue;
+            if (found.first < 0) found.first = y;
+            found.second = y;
+        }
+        return found;
+    };
+    // The bands stand at y 263 + 32k, 29 units tall, 3 apart.
+    const auto [capsTop, capsBottom] = inkBetween(255, 294);
+    ASSERT_GE(capsTop, 0) << "no name in the first row";
+    EXPECT_GE(capsTop - 263, 4) << "room above the capitals";
+    EXPECT_GE(292 - capsBottom, 4) << "room below the capitals";
+    EXPECT_LE(std::abs((capsTop - 263) - (292 - capsBottom)), 2) << "in the band's middle";
+    // Accents and a cedilla may reach into the gaps, never into the next bands.
+    const auto [accentTop, cedillaBottom] = inkBetween(292, 327);
+    ASSERT_GE(accentTop, 0) << "no name in the second row";
+    EXPECT_GE(accentTop, 292);
+    EXPECT_LT(cedillaBottom, 327);
+}
+
 TEST_F(ProfileScreenTest, OffersDeleteWithTwoAndNewBelowEight) {
     struct Case {
         int profiles;
