@@ -16,6 +16,7 @@
 #include "profile/profile_manager.h"
 #include "rig/game.h"
 #include "rig/input_script.h"
+#include "rig/rig.h"
 
 namespace {
 
@@ -227,10 +228,34 @@ TEST(StageStories, EveryStageOfTheGameHasAStoryThatFitsItsSheet) {
     for (const TStoryPart& story : storyTexts) {
         SCOPED_TRACE(story.id);
         EXPECT_NE(story.standardTxt, "(BEYOND TEXT ARRAY LENGTH!)");
-        // The sheet runs from y 496 to the bottom of the screen.
-        EXPECT_GE(story.startY, 510);
-        EXPECT_LE(story.startY + story.hh, 760) << story.txt.size() << " lines";
+        // Inside the ruled border of the sheet's parchment, y 572 to 748.
+        EXPECT_GE(story.startY, 574);
+        EXPECT_LE(story.startY + story.hh, 746) << story.txt.size() << " lines";
     }
+}
+
+TEST(StageStories, TheStorySheetEndsClearOfTheScreensBottomEdge) {
+    rig::BootGame(1024, 768);
+    stageScreen->Setup();
+    rig::ResetDrawing();
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    plat::SetScale(0.5f, 0.5f);
+    plat::DrawImage(stageScreen->papirus, 87, 496);  // where the screen draws it
+    plat::SetScale(1, 1);
+    plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
+    const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
+    ASSERT_EQ(rgba.size(), std::size_t{4 * 1024 * 768});
+    int lowest = -1;
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            const std::uint8_t* p = &rgba[4 * (y * 1024 + x)];
+            if (p[0] > 8 || p[1] > 8 || p[2] > 8) lowest = y;
+        }
+    }
+    ASSERT_GE(lowest, 496) << "no sheet drawn";
+    // The rollers' caps too: they stood on the edge, where a full screen cuts them.
+    EXPECT_LE(lowest, 760);
 }
 
 }  // namespace

@@ -254,10 +254,11 @@ the ten level buttons sit in the tray below; MAP and PLAY in the side columns at
 
 def papirus():
     """The story sheet: a parchment scroll between two wooden rollers, in a picture of
-    850 x 272 units drawn from y 496. The parchment takes only the picture's lower part, y 56
-    to 268 (552 to 764 on the screen), so that it centres on the story, whose lines centre on
-    y 660, and leaves the ribbon and the boss above it clear; a rosette at each end of the
-    sheet's middle line frames the text from the sides."""
+    850 x 272 units drawn from y 496. The parchment takes only the picture's lower part, y 70
+    to 258 (566 to 754 on the screen), so that it centres on the story, whose lines centre on
+    y 660 (six lines, the longest story, fill y 579 to 741), leaves the ribbon and the boss
+    above it clear, and the rollers' caps end 8 units above the screen's bottom edge; a
+    rosette at each end of the sheet's middle line frames the text from the sides."""
     w, h = 850, 272
     defs = defs_common(5) + parchment_defs("paper", 9) + (
         '<linearGradient id="roller" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#2e1e12"/>'
@@ -265,7 +266,7 @@ def papirus():
         '<linearGradient id="curlL" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#7a5a32" stop-opacity="0.55"/><stop offset="1" stop-color="#7a5a32" stop-opacity="0"/></linearGradient>'
         '<linearGradient id="curlR" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#7a5a32" stop-opacity="0.55"/><stop offset="1" stop-color="#7a5a32" stop-opacity="0"/></linearGradient>')
     px0, px1 = 26, w - 26
-    top, bot = 56, h - 4
+    top, bot = 70, 258
     mid = (top + bot) / 2
     sheet = (f"M{px0},{top + 4} Q{w / 2},{top - 6} {px1},{top + 4} L{px1},{bot - 4} "
              f"Q{w / 2},{bot + 4} {px0},{bot - 4} Z")
@@ -274,10 +275,9 @@ def papirus():
             f'<rect x="{px0}" y="{top}" width="60" height="{bot - top}" fill="url(#curlL)"/>',
             f'<rect x="{px1 - 60}" y="{top}" width="60" height="{bot - top}" fill="url(#curlR)"/>',
             # a faint ruled border in brown ink, with a dot at each corner
-            f'<rect x="{px0 + 34}" y="{top + 8}" width="{px1 - px0 - 68}" height="{bot - top - 18}" rx="6" fill="none" stroke="#8a6234" stroke-opacity="0.45" stroke-width="1.2"/>',
-            f'<rect x="{px0 + 39}" y="{top + 13}" width="{px1 - px0 - 78}" height="{bot - top - 28}" rx="4" fill="none" stroke="#8a6234" stroke-opacity="0.25" stroke-width="0.8"/>']
+            f'<rect x="{px0 + 34}" y="{top + 6}" width="{px1 - px0 - 68}" height="{bot - top - 12}" rx="6" fill="none" stroke="#8a6234" stroke-opacity="0.45" stroke-width="1.2"/>']
     for x in (px0 + 34, px1 - 34):
-        for y in (top + 8, bot - 10):
+        for y in (top + 6, bot - 6):
             body.append(f'<circle cx="{x}" cy="{y}" r="3.2" fill="#8a6234" fill-opacity="0.5"/>')
     # a rosette at each end of the middle line, between the border and the story's lines,
     # which reach 340 units either side of the middle
@@ -285,11 +285,11 @@ def papirus():
         body += [f'<path d="M{x},{f(mid - 30)} V{f(mid - 14)} M{x},{f(mid + 14)} V{f(mid + 30)}" stroke="#8a6234" stroke-opacity="0.45" stroke-width="1.2"/>',
                  medallion(x, mid, 9, 12)]
     for x in (14, w - 14):
-        body += [f'<rect x="{x - 10}" y="{top - 8}" width="20" height="{h - top + 4}" rx="9" fill="url(#roller)"/>',
+        body += [f'<rect x="{x - 10}" y="{top - 8}" width="20" height="{bot - top + 12}" rx="9" fill="url(#roller)"/>',
                  f'<rect x="{x - 12}" y="{top - 10}" width="24" height="12" rx="4" fill="url(#gilt)"/>',
-                 f'<rect x="{x - 12}" y="{h - 12}" width="24" height="12" rx="4" fill="url(#gilt)"/>']
+                 f'<rect x="{x - 12}" y="{bot - 6}" width="24" height="12" rx="4" fill="url(#gilt)"/>']
     return svg_doc(w, h, """The story sheet under a stage's story: parchment between two rollers, drawn at
-half size with its corner at (87, 496); the parchment itself covers y 552-764 of the screen.
+half size with its corner at (87, 496); the parchment itself covers y 566-754 of the screen.
 The story's black lines centre on y 660.""",
                    "\n".join(body), defs)
 
