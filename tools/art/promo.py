@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pictures of the cross-promotion screens as SVG sources under content/gfx/:
-the launcher (launcher/, with the seed package in launcher/package/), the more-games
+the launcher (launcher/, with the seed package in launcher/package/), the more-puzzles
 carousel (gui/more/) and the newsletter panel (newsletter.off/).
 
 The games shown are six classic pencil puzzles, each on a card of our own drawing: a small
@@ -376,7 +376,10 @@ def carousel_background():
             lin("wallshade", 0, 0, 0, 1, (0, "#000", 0.3), (0.6, "#000", 0), (1, "#000", 0.5)) +
             rad("vig", 0.35, 0.45, 0.8, (0.5, "#000", 0), (1, "#000", 0.55)) +
             lin("gold", 0, 0, 0, 1, (0, BRASS_LIGHT), (0.6, BRASS), (1, BRASS_DARK)) +
-            lin("stone", 0, 0, 0, 1, (0, "#22343f"), (1, "#152229")) + blur("ts", 1.5))
+            lin("stone", 0, 0, 0, 1, (0, "#22343f"), (1, "#152229")) + blur("ts", 1.5) +
+            lin("sheet", 0, 0, 0, 1, (0, "#f6efdc"), (1, "#e2d4b4")) +
+            lin("lacquer", 0, 0, 0, 1, (0, "#3f7f86"), (0.5, TEAL), (1, "#1d3f47")) +
+            rad("lamp", 0.5, 0.5, 0.5, (0, "#ffe7a0", 0.16), (1, "#ffe7a0", 0)))
     b = [rrect(0, 0, W, H, 0, 'fill="#3a2616"'),
          rrect(0, 0, W, H, 0, 'filter="url(#grain)" opacity="0.8"'),
          rrect(0, 0, W, H, 0, 'filter="url(#grain2)" opacity="0.35"'),
@@ -385,6 +388,7 @@ def carousel_background():
          rrect(0, 530, W, 14, 0, 'fill="url(#gold)"'),
          rrect(0, 544, W, 224, 0, 'fill="url(#stone)"'),
          rrect(0, 544, W, 6, 0, 'fill="#000" fill-opacity="0.35"'),
+         desk(),
          tesserae_strip(8, 8, W - 16, 10, 80, 3),
          tesserae_strip(8, H - 18, W - 16, 10, 80, 4),
          label(42, 92, "More puzzles", 44, "#000", anchor="start",
@@ -394,6 +398,83 @@ def carousel_background():
                IVORY, anchor="start", font=BODY_FONT, extra='fill-opacity="0.85"')]
     b.append(rrect(0, 0, W, H, 0, 'fill="url(#vig)"'))
     return svg(W, H, "".join(b), defs)
+
+
+LATIN = [[1, 2, 3, 4], [3, 4, 1, 2], [2, 1, 4, 3], [4, 3, 2, 1]]  # the square on the desk
+
+
+def pencil(x, y, length, angle):
+    """A sharpened pencil lying on the desk, its point at (x, y), turned by angle degrees."""
+    w = 12
+    body = length - 40
+    return (f'<g transform="translate({f(x)} {f(y)}) rotate({f(angle)})">'
+            f'<rect x="6" y="{f(-w / 2 + 4)}" width="{f(length - 4)}" height="{f(w)}" rx="3" '
+            f'fill="#000" fill-opacity="0.45" filter="url(#ts)"/>'
+            # the cone of bare wood and the graphite point
+            f'<path d="M0,0 L22,{f(-w / 2)} L22,{f(w / 2)} Z" fill="#d9b98a"/>'
+            f'<path d="M0,0 L7,-1.9 L7,1.9 Z" fill="{PENCIL}"/>'
+            # the painted body, its facets, the brass ferrule and the eraser
+            f'<rect x="22" y="{f(-w / 2)}" width="{f(body)}" height="{f(w)}" fill="url(#lacquer)"/>'
+            f'<rect x="22" y="{f(-w / 2 + 4)}" width="{f(body)}" height="1" fill="#fff" fill-opacity="0.25"/>'
+            f'<rect x="22" y="{f(w / 2 - 4)}" width="{f(body)}" height="1" fill="#000" fill-opacity="0.2"/>'
+            f'<rect x="{f(22 + body)}" y="{f(-w / 2)}" width="10" height="{f(w)}" fill="url(#gold)"/>'
+            f'<rect x="{f(32 + body)}" y="{f(-w / 2)}" width="10" height="{f(w)}" rx="3" fill="#c98a78"/>'
+            '</g>')
+
+
+def squared_sheet(cx, cy, w, h, angle, worked):
+    """A sheet of squared paper centred on (cx, cy), turned by angle degrees; when worked,
+    a little number square is being solved on it in pencil, with notes beside it."""
+    x, y = -w / 2, -h / 2
+    b = [rrect(x + 3, y + 5, w, h, 2, 'fill="#000" fill-opacity="0.5" filter="url(#ts)"'),
+         rrect(x, y, w, h, 2, 'fill="url(#sheet)"')]
+    step = 12
+    for i in range(1, int(w / step)):
+        b.append(f'<line x1="{f(x + i * step)}" y1="{f(y)}" x2="{f(x + i * step)}" y2="{f(y + h)}" '
+                 f'stroke="#6f8fa6" stroke-opacity="0.28" stroke-width="0.7"/>')
+    for i in range(1, int(h / step)):
+        b.append(f'<line x1="{f(x)}" y1="{f(y + i * step)}" x2="{f(x + w)}" y2="{f(y + i * step)}" '
+                 f'stroke="#6f8fa6" stroke-opacity="0.28" stroke-width="0.7"/>')
+    if worked:
+        gx, gy, cell = x + 24, y + 15, 30
+        for r, row in enumerate(LATIN):
+            for c, n in enumerate(row):
+                if (r + 2 * c) % 3 == 2:
+                    continue  # still to be found
+                ink = PENCIL if (r + c) % 2 == 0 else "#5b5048"
+                b.append(digit(gx + (c + 0.5) * cell, gy + (r + 0.5) * cell, str(n), 17, ink))
+        b.append(grid_lines(gx, gy, 4, cell, 2))
+        # notes in pencil: a few lines of writing and a tick
+        nx = gx + 4 * cell + 28
+        for k, length in enumerate((118, 96, 124, 70)):
+            ly = gy + 14 + k * 24
+            pts = " ".join(f"{f(nx + t)},{f(ly + 1.6 * math.sin(t / 5.5 + k))}"
+                           for t in range(0, length + 1, 3))
+            b.append(f'<polyline points="{pts}" fill="none" stroke="{PENCIL}" stroke-opacity="0.55" '
+                     f'stroke-width="1.3" stroke-linecap="round"/>')
+        tx, ty = nx + 84, gy + 3 * 24 + 20
+        b.append(f'<path d="M{f(tx)},{f(ty)} l6,7 l14,-16" fill="none" stroke="{LOOP}" '
+                 f'stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"/>')
+    return f'<g transform="translate({f(cx)} {f(cy)}) rotate({f(angle)})">{"".join(b)}</g>'
+
+
+def desk():
+    """What lies on the slate under the row of cards, between Back and the paging buttons:
+    two sheets of squared paper, one with a puzzle being worked, a pencil and an eraser, in a
+    pool of lamplight; and under the paging buttons, a word on the arrow keys."""
+    return "".join([
+        f'<ellipse cx="425" cy="666" rx="300" ry="110" fill="url(#lamp)"/>',
+        squared_sheet(458, 664, 310, 148, 4, False),
+        squared_sheet(420, 666, 330, 150, -2.5, True),
+        pencil(446, 742, 196, -9),
+        f'<g transform="translate(232 712) rotate(-8)">'
+        + rrect(2, 4, 46, 22, 4, 'fill="#000" fill-opacity="0.45" filter="url(#ts)"')
+        + rrect(0, 0, 46, 22, 4, 'fill="#e6d3b5"')
+        + rrect(0, 0, 16, 22, 4, 'fill="#6f8fa6"')
+        + rrect(0, 16, 46, 6, 3, 'fill="#000" fill-opacity="0.15"') + '</g>',
+        label(820, 724, "The arrow keys turn the row too.", 15, IVORY, font=BODY_FONT,
+              extra='fill-opacity="0.7"'),
+    ])
 
 
 def carousel_card(pid, name, about):

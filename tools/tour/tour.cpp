@@ -57,6 +57,7 @@
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_name.h"
+#include "promo/more_games.h"
 #include "puzzle/level.h"
 #include "puzzle/palette.h"
 #include "rig/game.h"
@@ -143,6 +144,7 @@ public:
         picross_ = playthrough::ReadCampaign(kTrybPicross);
         fill_ = playthrough::ReadCampaign(kTrybFill);
         loadingAndTitle();
+        morePuzzles();
         profilesAndOptions();
         mapAndStage();
         kestravaBoards();
@@ -259,6 +261,20 @@ private:
         waitFor([] { return shown(*popUp); }, "the question before quitting");
         shoot("yes-no-popup");
         closeWith(*popUp, "no");
+    }
+
+    void morePuzzles() {
+        toTitle();
+        game_.clickWidget(mainMenu->gui.get(), "more");
+        waitFor(
+            [] {
+                return control->where == screen_id::kMoreGames && moreGames->fade == 0 &&
+                       moreGames->dFade == 0 && moreGames->back;
+            },
+            "the more puzzles screen");
+        shoot("more-puzzles");
+        game_.clickWidget(moreGames->gui.get(), "EXIT");
+        toTitle();
     }
 
     void profilesAndOptions() {
