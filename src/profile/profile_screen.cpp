@@ -37,11 +37,12 @@ constexpr std::size_t kMostProfiles = 8;  // NEW is offered again past it, on an
 constexpr float kTitleY = 214;
 constexpr TShadow kTitleShadow{2, -2, 0.6f};  // to the right, and above the letters
 constexpr TRGB kTitleColour{255, 206, 34};
-constexpr float kTickOffsetX = -15, kTickOffsetY = 18;
+// The tick stands in the band's middle, a little apart from the name's first letter.
+constexpr float kTickOffsetX = -18, kTickOffsetY = 18;
 constexpr TRGB kHoverTint{255, 110, 150};  // rose: apart from the current player's orange
 // A name wider than this is drawn smaller, so that it and the tick before it stay inside
 // the panel's well (x 334 to 690): fifteen wide letters would run over its edges.
-constexpr float kNameRoom = 290;
+constexpr float kNameRoom = 284;
 
 std::string layoutPath() {
     return bDir + "gfx/gui/profileManager/" + lang + "/profileManager.gui";
