@@ -123,33 +123,26 @@ std::string line(const std::string& file, int n) {
 }
 
 TEST_F(PopUpTest, EveryQuestionStandsInsideThePanelAboveTheButtons) {
-    struct Question {
-        std::string text;
-        bool oneLine;
-    };
-    const Question questions[] = {
-        {line("settings.txt", 15), true},     // restart this level
-        {line("mainMenu.txt", 9), true},      // leave the game
-        {line("levelSummary.txt", 6), true},  // play this level again
-        {line("mainMenu.txt", 10), false},    // start the campaign anew
+    const std::string questions[] = {
+        line("settings.txt", 15),     // restart this level
+        line("mainMenu.txt", 9),      // leave the game
+        line("levelSummary.txt", 6),  // play this level again
+        line("mainMenu.txt", 10),     // start the campaign anew
         // The deletion question names the profile, and a name can be fifteen wide letters.
-        {plat::ReplaceAll(line("profileManager.txt", 10), "###", std::string(15, 'W')), false},
+        plat::ReplaceAll(line("profileManager.txt", 10), "###", std::string(15, 'W')),
     };
-    for (const Question& q : questions) {
-        SCOPED_TRACE(q.text);
-        const InkBox ink = questionInk(q.text);
+    for (const std::string& question : questions) {
+        SCOPED_TRACE(question);
+        const InkBox ink = questionInk(question);
         ASSERT_GE(ink.right, 0) << "no text drawn";
         // Inside the panel's frame (x 272 to 752), under its top row of tesserae (y 286)
-        // and above the rule over the buttons (y 410).
+        // and above the rule over the buttons (y 410)...
         EXPECT_GE(ink.left, 280);
         EXPECT_LE(ink.right, 744);
         EXPECT_GT(ink.top, 286);
         EXPECT_LT(ink.bottom, 410);
-        if (q.oneLine) {
-            // Between the tesserae and the rule, with no empty well under it.
-            const int above = ink.top - 286, below = 410 - ink.bottom;
-            EXPECT_NEAR(above, below, 12);
-        }
+        // ...in the middle between them: a short question leaves no empty well under it.
+        EXPECT_NEAR(ink.top - 286, 410 - ink.bottom, 12);
     }
 }
 

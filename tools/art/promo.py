@@ -436,7 +436,7 @@ def squared_sheet(cx, cy, w, h, angle, worked):
         b.append(f'<line x1="{f(x)}" y1="{f(y + i * step)}" x2="{f(x + w)}" y2="{f(y + i * step)}" '
                  f'stroke="#6f8fa6" stroke-opacity="0.28" stroke-width="0.7"/>')
     if worked:
-        gx, gy, cell = x + 24, y + 15, 30
+        gx, gy, cell = x + 24, y + 13, 30
         for r, row in enumerate(LATIN):
             for c, n in enumerate(row):
                 if (r + 2 * c) % 3 == 2:
@@ -463,11 +463,11 @@ def desk():
     two sheets of squared paper, one with a puzzle being worked, a pencil and an eraser, in a
     pool of lamplight; and under the paging buttons, a word on the arrow keys."""
     return "".join([
-        f'<ellipse cx="425" cy="666" rx="300" ry="110" fill="url(#lamp)"/>',
-        squared_sheet(458, 664, 310, 148, 4, False),
-        squared_sheet(420, 666, 330, 150, -2.5, True),
-        pencil(446, 742, 196, -9),
-        f'<g transform="translate(232 712) rotate(-8)">'
+        f'<ellipse cx="425" cy="658" rx="300" ry="110" fill="url(#lamp)"/>',
+        squared_sheet(458, 656, 310, 144, 4, False),
+        squared_sheet(420, 658, 330, 146, -2.5, True),
+        pencil(446, 732, 196, -9),
+        f'<g transform="translate(232 702) rotate(-8)">'
         + rrect(2, 4, 46, 22, 4, 'fill="#000" fill-opacity="0.45" filter="url(#ts)"')
         + rrect(0, 0, 46, 22, 4, 'fill="#e6d3b5"')
         + rrect(0, 0, 16, 22, 4, 'fill="#6f8fa6"')
