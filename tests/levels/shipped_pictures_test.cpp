@@ -1,5 +1,6 @@
 // The pictures the game ships: every campaign level a picture of its own, none a replay of
-// a tutorial board, and the first Fill stage's paints easy to tell apart.
+// a tutorial board, the first Fill stage's paints easy to tell apart, and in every Fill
+// level each paint's clue digits told from the others' at a glance.
 
 #include <gtest/gtest.h>
 
@@ -42,24 +43,38 @@ std::vector<Picture> campaignPictures(const std::string& campaign, int onlyStage
     return pictures;
 }
 
-/// Which cells of a hand-written tutorial level hold picture or paint.
-std::vector<bool> tutorialShape(const fs::path& file, bool fill) {
+/// The cells of a hand-written tutorial level, each split into its "|" fields: Picross
+/// "id|uncovered|broken", Fill "count shown resolved|clue|solution|...".
+std::vector<std::vector<std::string>> tutorialCells(const fs::path& file) {
     std::ifstream in(file);
-    std::vector<bool> shape;
+    std::vector<std::vector<std::string>> cells;
     std::string line;
     const std::regex cell("\"([^\"]*)\"");
     while (std::getline(in, line)) {
         if (line.find("row") == std::string::npos) continue;
         for (std::sregex_iterator it(line.begin(), line.end(), cell), end; it != end; ++it) {
-            std::vector<std::string> fields;
+            std::vector<std::string>& fields = cells.emplace_back();
             std::istringstream parts((*it)[1].str());
             for (std::string field; std::getline(parts, field, '|');) fields.push_back(field);
-            // Picross "id|uncovered|broken"; Fill "count shown resolved|clue|solution|...".
-            shape.push_back(fill ? fields.size() > 2 && !fields[2].empty()
-                                 : !fields.empty() && fields[0] != "0");
         }
     }
+    return cells;
+}
+
+/// Which cells of a hand-written tutorial level hold picture or paint.
+std::vector<bool> tutorialShape(const fs::path& file, bool fill) {
+    std::vector<bool> shape;
+    for (const std::vector<std::string>& fields : tutorialCells(file)) {
+        shape.push_back(fill ? fields.size() > 2 && !fields[2].empty()
+                             : !fields.empty() && fields[0] != "0");
+    }
     return shape;
+}
+
+const fs::path kFillTutorials = TESSARIN_SOURCE_DIR "content/data/levels";
+
+fs::path fillTutorial(int n) {
+    return kFillTutorials / ("l-tutorial" + std::to_string(n) + ".lvl");
 }
 
 std::vector<bool> shapeOf(const Picture& picture) {
@@ -81,11 +96,10 @@ TEST(ShippedPictures, EveryLevelIsAPictureOfItsOwn) {
         }
         // A player who has just finished a tutorial board must not meet it again.
         const bool fill = campaign == "fill";
-        const fs::path tutorials = TESSARIN_SOURCE_DIR "content/data";
         for (int n = 1;; ++n) {
-            const fs::path file =
-                fill ? tutorials / ("levels/l-tutorial" + std::to_string(n) + ".lvl")
-                     : tutorials / ("levelSA/level-tutorial-" + std::to_string(n) + ".lvl");
+            const fs::path file = fill ? fillTutorial(n)
+                                       : fs::path(TESSARIN_SOURCE_DIR "content/data/levelSA") /
+                                             ("level-tutorial-" + std::to_string(n) + ".lvl");
             if (!fs::exists(file)) break;
             const std::vector<bool> tutorial = tutorialShape(file, fill);
             ASSERT_FALSE(tutorial.empty()) << file;
@@ -136,6 +150,110 @@ TEST(ShippedPictures, TheFirstFillStagesPaintsDifferInLightnessAndHue) {
                                        std::atan2(p.b, p.a) - std::atan2(q.b, q.a), 2 * M_PI)) *
                                    180 / M_PI;
                 EXPECT_GE(hue, kHueApart) << pair;
+            }
+        }
+    }
+}
+
+/// The CIEDE2000 difference of two colours; without its lightness term, how far apart they
+/// are in colourfulness and hue alone.
+double deltaE2000(const Lab& p, const Lab& q, bool withLightness = true) {
+    const auto deg = [](double radians) { return radians * 180 / M_PI; };
+    const auto rad = [](double degrees) { return degrees * M_PI / 180; };
+    const double meanChroma = (std::hypot(p.a, p.b) + std::hypot(q.a, q.b)) / 2;
+    const double c7 = std::pow(meanChroma, 7);
+    const double g = 0.5 * (1 - std::sqrt(c7 / (c7 + std::pow(25.0, 7))));
+    const double pa = (1 + g) * p.a, qa = (1 + g) * q.a;
+    const double pc = std::hypot(pa, p.b), qc = std::hypot(qa, q.b);
+    const auto hueOf = [&](double a, double b) {
+        return a == 0 && b == 0 ? 0.0 : std::fmod(deg(std::atan2(b, a)) + 360, 360);
+    };
+    const double ph = hueOf(pa, p.b), qh = hueOf(qa, q.b);
+    double dh = qh - ph;
+    if (dh > 180) dh -= 360;
+    if (dh < -180) dh += 360;
+    if (pc * qc == 0) dh = 0;
+    const double dL = withLightness ? q.lightness - p.lightness : 0;
+    const double dC = qc - pc;
+    const double dH = 2 * std::sqrt(pc * qc) * std::sin(rad(dh / 2));
+    const double meanL = (p.lightness + q.lightness) / 2, meanC = (pc + qc) / 2;
+    double meanH = ph + qh;
+    if (pc * qc != 0)
+        meanH = std::abs(ph - qh) <= 180 ? meanH / 2
+                : meanH < 360            ? (meanH + 360) / 2
+                                         : (meanH - 360) / 2;
+    const double t = 1 - 0.17 * std::cos(rad(meanH - 30)) + 0.24 * std::cos(rad(2 * meanH)) +
+                     0.32 * std::cos(rad(3 * meanH + 6)) - 0.20 * std::cos(rad(4 * meanH - 63));
+    const double mc7 = std::pow(meanC, 7);
+    const double rotation = -2 * std::sqrt(mc7 / (mc7 + std::pow(25.0, 7))) *
+                            std::sin(rad(60 * std::exp(-std::pow((meanH - 275) / 25, 2))));
+    const double sl = 1 + 0.015 * std::pow(meanL - 50, 2) / std::sqrt(20 + std::pow(meanL - 50, 2));
+    const double sc = 1 + 0.045 * meanC, sh = 1 + 0.015 * meanC * t;
+    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) +
+                     rotation * (dC / sc) * (dH / sh));
+}
+
+/// `rgb` laid at `alpha` over `under`, as the game blends a faint digit.
+std::uint32_t over(std::uint32_t rgb, double alpha, std::uint32_t under) {
+    std::uint32_t mixed = 0;
+    for (int shift : {16, 8, 0}) {
+        const double top = rgb >> shift & 0xff, bottom = under >> shift & 0xff;
+        mixed |= static_cast<std::uint32_t>(std::lround(alpha * top + (1 - alpha) * bottom))
+                 << shift;
+    }
+    return mixed;
+}
+
+TEST(ShippedPictures, DeltaE2000MatchesPublishedPairs) {
+    // Pairs from the formula's published test data (Sharma, Wu and Dalal, 2005).
+    struct Case {
+        Lab p, q;
+        double difference;
+    };
+    for (const Case& c : {Case{{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+                          Case{{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+                          Case{{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+                          Case{{22.7233, 20.0904, -46.694}, {23.0331, 14.973, -42.5619}, 2.0373}})
+        EXPECT_NEAR(deltaE2000(c.p, c.q), c.difference, 1e-4);
+}
+
+TEST(ShippedPictures, EveryTwoPaintsOfAFillLevelShowTheirCluesInColoursApart) {
+    // A clue's digit is a white body in a black rim, tinted with its paint's digit tint; the
+    // clues of the paints not picked are drawn at 0.3 over the cell, mostly over the cover's
+    // dark well. Two colours ΔE2000 5 apart look different side by side; a digit is a few
+    // strokes seen at a glance beside others, so faint digits must be twice that apart, and
+    // apart in colourfulness and hue, not lightness alone. The clues of the picked paint
+    // stand at full strength, where there is room for more.
+    constexpr std::uint32_t kCoverWell = 0x252929;  // the cover's well behind a digit, averaged
+    constexpr double kUnpicked = 0.3;
+    constexpr double kApartFaint = 10, kHueApartFaint = 6, kApartFull = 15;
+
+    std::vector<std::pair<std::string, std::vector<int>>> levels;
+    for (const Picture& picture : campaignPictures("fill"))
+        levels.emplace_back(picture.source, picture.colours());
+    for (int n = 1; fs::exists(fillTutorial(n)); ++n) {
+        std::set<int> paints;
+        for (const std::vector<std::string>& fields : tutorialCells(fillTutorial(n))) {
+            if (fields.size() > 2 && !fields[2].empty()) paints.insert(std::stoi(fields[2]));
+        }
+        levels.emplace_back(fillTutorial(n).filename().string(),
+                            std::vector<int>(paints.begin(), paints.end()));
+    }
+    ASSERT_GT(levels.size(), 100u);
+
+    for (const auto& [level, paints] : levels) {
+        for (std::size_t i = 0; i < paints.size(); ++i) {
+            for (std::size_t j = i + 1; j < paints.size(); ++j) {
+                const ArtColour* first = art().byId(Campaign::Fill, paints[i]);
+                const ArtColour* second = art().byId(Campaign::Fill, paints[j]);
+                ASSERT_TRUE(first && second) << level;
+                const std::string pair = level + ": " + first->name + " and " + second->name;
+                const Lab full[] = {labOf(first->digitTint), labOf(second->digitTint)};
+                const Lab faint[] = {labOf(over(first->digitTint, kUnpicked, kCoverWell)),
+                                     labOf(over(second->digitTint, kUnpicked, kCoverWell))};
+                EXPECT_GE(deltaE2000(full[0], full[1]), kApartFull) << pair;
+                EXPECT_GE(deltaE2000(faint[0], faint[1]), kApartFaint) << pair;
+                EXPECT_GE(deltaE2000(faint[0], faint[1], false), kHueApartFaint) << pair;
             }
         }
     }

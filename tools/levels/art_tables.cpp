@@ -1,4 +1,5 @@
-// Reading the art tables: one colour a line, "id name #rrggbb ...", "#" starting a comment.
+// Reading the art tables: one colour a line, "id name #rrggbb ...", "#" starting a comment;
+// in the paints' table the next word is the paint's digit tint.
 
 #include "art_tables.h"
 
@@ -12,6 +13,14 @@ namespace levels {
 
 namespace {
 
+bool isHtmlColour(const std::string& word) {
+    return word.size() == 7 && word[0] == '#';
+}
+
+std::uint32_t hexValue(const std::string& word) {
+    return static_cast<std::uint32_t>(std::stoul(word.substr(1), nullptr, 16));
+}
+
 std::vector<ArtColour> parseTable(std::string_view text, const std::string& source) {
     std::vector<ArtColour> colours;
     std::istringstream lines{std::string(text)};
@@ -20,9 +29,9 @@ std::vector<ArtColour> parseTable(std::string_view text, const std::string& sour
     while (std::getline(lines, line)) {
         ++lineNumber;
         std::istringstream words(line);
-        std::string id, name, colour;
+        std::string id, name, colour, tint;
         if (!(words >> id) || id[0] == '#') continue;
-        words >> name >> colour;
+        words >> name >> colour >> tint;
         ArtColour entry;
         const auto [idEnd, idError] = std::from_chars(id.data(), id.data() + id.size(), entry.id);
         if (idError != std::errc() || idEnd != id.data() + id.size() || name.empty()) {
@@ -30,11 +39,12 @@ std::vector<ArtColour> parseTable(std::string_view text, const std::string& sour
                                      ": expected an id, a name and a colour");
         }
         entry.name = name;
-        if (colour.size() == 7 && colour[0] == '#') {
-            entry.rgb = static_cast<std::uint32_t>(std::stoul(colour.substr(1), nullptr, 16));
+        if (isHtmlColour(colour)) {
+            entry.rgb = hexValue(colour);
         } else {
             entry.rgb = 0xffffff;  // the X marker: no paint of its own
         }
+        entry.digitTint = isHtmlColour(tint) ? hexValue(tint) : entry.rgb;
         colours.push_back(std::move(entry));
     }
     return colours;

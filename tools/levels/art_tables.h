@@ -18,7 +18,8 @@ enum class Campaign { Picross, Fill };
 struct ArtColour {
     int id = 0;
     std::string name;
-    std::uint32_t rgb = 0;  ///< 0xRRGGBB; the X marker has none and reads as white
+    std::uint32_t rgb = 0;        ///< 0xRRGGBB; the X marker has none and reads as white
+    std::uint32_t digitTint = 0;  ///< a paint's clue digits, 0xRRGGBB; a tessera's is its rgb
 };
 
 class ArtTables {
