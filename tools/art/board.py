@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the puzzle board: the cover of an undecided cell, the Picross
-tesserae, the Fill paints and X mark, the clue digits and done dots, the dot of a cell
-decided empty and the mistake mark.
+tesserae, the Fill paints and X mark, the clue digits and the ticks of met clues, the dot
+of a cell decided empty and the mistake mark.
 
 The colours come from the two tables beside this file: tesserae.txt (the Picross mosaic
 pieces) and paints.txt (the Fill palette). The data files that name these pictures,
@@ -9,8 +9,8 @@ content/data/atiles.dat and content/data/colors.dat, are written from the same t
 --write-data; the build stops when they no longer match the tables.
 
 Sizes: the board has five size classes; a class-s cell is T[s] screen units wide. Cell
-pictures are stored at twice that (2x), the digits, dots and mistake marks at one pixel
-per unit.
+pictures are stored at twice that (2x), the digits, ticks and mistake marks at one pixel per
+unit.
 """
 import math
 import os
@@ -225,7 +225,7 @@ def x_mark(P):
     return svg(P, P, body, defs)
 
 
-# --- clue digits and done dots (1x) ----------------------------------------------------
+# --- clue digits and met-clue marks (1x) ----------------------------------------------------
 
 DIGIT_T = {1: 45, 2: 32, 3: 24, 4: 20}     # image size of class k; class 0 uses class 1
 
@@ -249,20 +249,31 @@ def digit(d, t, black):
     return svg(t, t, body)
 
 
-DOT_D = [9, 9, 7, 6, 5]                    # done-dot diameter per class, pixels
+# The tick of a met clue per class: its ink's width and height, pixels. The game sets the
+# picture's top left at 0.26 of the digit's width right of the cell's centre, which leaves
+# 0.24 of a cell (a class-0 cell has class-1 digits, so more) before the next cell's cover,
+# drawn over anything beyond; the smallest ticks reach a little into the joint.
+TICK = [(13, 14), (11, 12), (8, 9), (6, 7), (5.4, 6)]
 
 
-def done_dot(s, black):
-    D = DOT_D[s]
-    S = D + 3
-    c = S / 2
-    if black:
-        body = (f'<circle cx="{f(c)}" cy="{f(c)}" r="{f(D / 2 + 0.6)}" fill="#fff7e6"/>'
-                f'<circle cx="{f(c)}" cy="{f(c)}" r="{f(D / 2 - 0.6)}" fill="#15110d"/>')
-    else:
-        body = (f'<circle cx="{f(c)}" cy="{f(c)}" r="{f(D / 2 + 0.8)}" fill="#000"/>'
-                f'<circle cx="{f(c)}" cy="{f(c)}" r="{f(D / 2 - 0.7)}" fill="#fff"/>')
-    return svg(S, S, body)
+def done_mark(s, black):
+    """The mark of a met clue, set at the digit's upper right: a tick, the same sign as the
+    palette's tick of a finished paint, so that it reads as "done" and not as a ring or a
+    degree sign after the number. Its short arm starts low, which keeps the picture's top
+    left, next to the digit, clear. The light set is tinted with the paint's digit colour like
+    the digits; the black set is black in a light rim."""
+    w, h = TICK[s]
+    body = max(1.3, w * 0.21)                # the tick's stroke
+    rim = max(0.8, w * 0.1)
+    e = body / 2 + rim                       # the ink around the path
+    x0, y0, x1, y1 = e, e, w - e, h - e
+    d = (f"M{f(x0)},{f(y0 + (y1 - y0) * 0.52)} L{f(x0 + (x1 - x0) * 0.38)},{f(y1)} "
+         f"L{f(x1)},{f(y0)}")
+    ink, edge = ("#15110d", "#fff7e6") if black else ("#ffffff", "#000000")
+    lines = "".join(f'<path d="{d}" fill="none" stroke="{c}" stroke-width="{f(sw)}" '
+                    f'stroke-linecap="round" stroke-linejoin="round"/>'
+                    for c, sw in ((edge, body + 2 * rim), (ink, body)))
+    return svg(math.ceil(w), math.ceil(h), lines)
 
 
 # --- a Picross cell decided empty: the grid dot (2x) -----------------------------------
@@ -359,8 +370,8 @@ def pictures():
         out.append((f"gfx/tiles/x{s}.png", lambda P=P: x_mark(P)))
         out.append((f"gfx/tiles/points/grid-{s}.png", lambda s=s: grid_dot(s)))
         out.append((f"gfx/effects/x{s}.png", lambda s=s: mistake(s)))
-        out.append((f"gfx/gui/game/point{s}.png", lambda s=s: done_dot(s, False)))
-        out.append((f"gfx/gui/game/bpoint{s}.png", lambda s=s: done_dot(s, True)))
+        out.append((f"gfx/gui/game/point{s}.png", lambda s=s: done_mark(s, False)))
+        out.append((f"gfx/gui/game/bpoint{s}.png", lambda s=s: done_mark(s, True)))
         for tid, name, colour in TESSERAE:
             out.append((tessera_path(name, s), lambda P=P, c=colour, i=tid: glazed(P, c, i)))
         for pid, name, colour, _, motif in PAINTS:
