@@ -253,7 +253,7 @@ def digit(d, t, black):
 # picture's top left at 0.26 of the digit's width right of the cell's centre, which leaves
 # 0.24 of a cell (a class-0 cell has class-1 digits, so more) before the next cell's cover,
 # drawn over anything beyond; the smallest ticks reach a little into the joint.
-TICK = [(13, 14), (11, 12), (8, 9), (6, 7), (5.4, 6)]
+TICK = [(13, 15), (12, 14), (8, 9.5), (6, 7), (5.4, 6)]
 
 
 def done_mark(s, black):
@@ -263,7 +263,7 @@ def done_mark(s, black):
     left, next to the digit, clear. The light set is tinted with the paint's digit colour like
     the digits; the black set is black in a light rim."""
     w, h = TICK[s]
-    body = max(1.3, w * 0.21)                # the tick's stroke
+    body = max(1.4, w * 0.25)                # the tick's stroke
     rim = max(0.8, w * 0.1)
     e = body / 2 + rim                       # the ink around the path
     x0, y0, x1, y1 = e, e, w - e, h - e
