@@ -220,7 +220,7 @@ TEST(ShippedPictures, DeltaE2000MatchesPublishedPairs) {
 TEST(ShippedPictures, EveryTwoPaintsOfAFillLevelShowTheirCluesInColoursApart) {
     // A clue's digit is a white body in a black rim, tinted with its paint's digit tint; the
     // clues of the paints not picked are drawn at 0.3 over the cell, mostly over the cover's
-    // dark well. Two colours ΔE2000 5 apart look different side by side; a digit is a few
+    // dark well. Two colours CIEDE2000 5 apart look different side by side; a digit is a few
     // strokes seen at a glance beside others, so faint digits must be twice that apart, and
     // apart in colourfulness and hue, not lightness alone. The clues of the picked paint
     // stand at full strength, where there is room for more.

@@ -235,8 +235,9 @@ def digit(d, t, black):
     tall in its cell. The light set is a thick white body in a thin black rim: the game's
     tint colours the body, and the rim keeps a digit drawn at full strength apart from a
     light paint. A clue of a paint that is not picked is drawn faint; then what reads is
-    the light body against the cover's dark well, and the rim, kept thin, leaves the
-    counters of 6, 8 and 9 open on a light paint. The black set is black in a light rim."""
+    the body's hue against the cover's dark well (paints.txt gives every paint a hue of its
+    own), and the rim, kept thin, leaves the counters of 6, 8 and 9 open on a light paint.
+    The black set is black in a light rim."""
     fs = t * 1.06
     base = t / 2 + 0.72 * fs / 2             # lining digits stand 0.72 em tall
     ow = max(1.2, t * 0.06)                  # rim width outside the glyph
