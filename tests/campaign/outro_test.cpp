@@ -147,4 +147,15 @@ TEST_F(OutroTest, APageIsCentredOnItsBand) {
     EXPECT_EQ(several.y, static_cast<int>(666 - 1.5f * lineHeight));
 }
 
+TEST_F(OutroTest, NoPageEndsOnAWordAloneOnItsLastLine) {
+    outroScreen->Setup();
+    ASSERT_FALSE(outroScreen->OutroPage.empty());
+    for (const TOutroTextPage& page : outroScreen->OutroPage) {
+        // Without its last word a page keeps its height unless that word stood alone.
+        const TOutroTextPage shorter =
+            TOutroTextPage::CreateNew(page.Text.substr(0, page.Text.rfind(' ')));
+        EXPECT_EQ(shorter.h, page.h) << page.Text;
+    }
+}
+
 }  // namespace

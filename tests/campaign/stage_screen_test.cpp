@@ -258,4 +258,16 @@ TEST(StageStories, TheStorySheetEndsClearOfTheScreensBottomEdge) {
     EXPECT_LE(lowest, 760);
 }
 
+TEST(StageStories, NoStoryEndsOnAWordAloneOnItsLastLine) {
+    rig::BootGame(1024, 768);
+    stageScreen->Setup();
+    for (const TStoryPart& story : storyTexts) {
+        // Without its last word a story keeps its lines unless that word stood alone.
+        TStoryPart shorter;
+        shorter.standardTxt = story.standardTxt.substr(0, story.standardTxt.rfind(' '));
+        shorter.CutTexts(stageScreen->storyFont);
+        EXPECT_EQ(shorter.txt.size(), story.txt.size()) << story.id << ": " << story.txt.back();
+    }
+}
+
 }  // namespace
