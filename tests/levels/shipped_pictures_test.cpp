@@ -1,6 +1,7 @@
 // The pictures the game ships: every campaign level a picture of its own, none a replay of
-// a tutorial board, the first Fill stage's paints easy to tell apart, and in every Fill
-// level each paint's clue digits told from the others' at a glance.
+// a tutorial board, no Picross board that plays as solid rows, the first Fill stage's
+// paints easy to tell apart, and in every Fill level each paint's clue digits told from
+// the others' at a glance.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "levels_fixture.h"
+#include "picross_solver.h"
 
 namespace {
 
@@ -108,6 +110,33 @@ TEST(ShippedPictures, EveryLevelIsAPictureOfItsOwn) {
                     << picture.source << " replays " << file.filename();
             }
         }
+    }
+}
+
+TEST(ShippedPictures, NoPicrossBoardPlaysAsSolidRows) {
+    // A board whose lines mostly read the full side, or that one sweep over the rows and
+    // columns decides, is filled in rather than solved. The first small boards may be that
+    // easy.
+    constexpr int kSmallestPuzzle = 10;
+    for (const Picture& picture : campaignPictures("picross")) {
+        if (picture.side < kSmallestPuzzle) continue;
+        const int side = picture.side;
+        const std::vector<bool> filled = shapeOf(picture);
+        int fullRows = 0, fullColumns = 0;
+        for (int k = 0; k < side; ++k) {
+            bool row = true, column = true;
+            for (int j = 0; j < side; ++j) {
+                row = row && filled[k * side + j];
+                column = column && filled[j * side + k];
+            }
+            fullRows += row;
+            fullColumns += column;
+        }
+        EXPECT_LE(2 * fullRows, side) << picture.source << ": " << fullRows << " full rows";
+        EXPECT_LE(2 * fullColumns, side)
+            << picture.source << ": " << fullColumns << " full columns";
+        EXPECT_GT(solvePicross(side, side, filled).rounds, 1)
+            << picture.source << " is decided in one sweep";
     }
 }
 
