@@ -270,4 +270,24 @@ TEST(StageStories, NoStoryEndsOnAWordAloneOnItsLastLine) {
     }
 }
 
+TEST(StageStories, NoStoryLineRunsIntoTheSheetsRosettes) {
+    // The sheet has a rosette at each end of its middle line, centred 349 units either side
+    // of the middle with a radius of 10; a line at their height keeps a gap to them.
+    constexpr float kRosetteTop = 648, kRosetteBottom = 668;
+    constexpr int kWidestBeside = 2 * (349 - 10 - 6);
+    rig::BootGame(1024, 768);
+    stageScreen->Setup();
+    plat::SetImageFont(stageScreen->storyFont);
+    for (const TStoryPart& story : storyTexts) {
+        float top = story.startY;
+        for (const std::string& line : story.txt) {
+            const float bottom = top + plat::TextHeight(line);
+            if (bottom > kRosetteTop && top < kRosetteBottom) {
+                EXPECT_LE(plat::TextWidth(line), kWidestBeside) << story.id << ": " << line;
+            }
+            top = bottom;
+        }
+    }
+}
+
 }  // namespace
