@@ -92,8 +92,12 @@ void TLevelSummary::prepare() {
     fade = 0;
     dFade = 0;
     TProfile* profile = profileManager ? profileManager->profile : nullptr;
-    // The summary only records the level; the profile is written at the next save.
-    if (profile) profile->QUEST_PutData(1);
+    // The win goes to disk at once: nothing else saves before the next level starts, and
+    // a crash or a power cut on the summary or the stage screen must not lose it.
+    if (profile) {
+        profile->QUEST_PutData(1);
+        profile->Save();
+    }
     const TLevel* level = mainGame ? mainGame->level : nullptr;
     levelTime = level ? level->time : 0;
     levelScore = level ? level->score : 0;

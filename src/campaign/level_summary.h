@@ -1,7 +1,8 @@
 #pragma once
 // The level summary: after a won level it lays its panel over the game screen, shows the
 // board as the win left it with the level's title, for Picross offers a statistics view
-// (score, mistakes, time), and asks whether to go on or to play the level again.
+// (score, mistakes, time), and asks whether to go on or to play the level again. As it
+// opens it marks the level played and saves the profile.
 
 #include <memory>
 #include <string>

@@ -6,8 +6,10 @@
 
 #include "campaign/level_summary.h"
 #include "dialog_fixture.h"
+#include "frame/folders.h"
 #include "game/main_game.h"
 #include "gui/gui.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
@@ -64,6 +66,22 @@ TEST_F(LevelSummary, PlayRecordsTheLevelAndMovesOn) {
     // The game screen's own last frame is black too.
     EXPECT_EQ(mainGame->fade, 1);
     EXPECT_EQ(mainGame->dFade, 1);
+}
+
+TEST_F(LevelSummary, TheWinIsOnDiskWhileTheSummaryShows) {
+    bob->levelPicross = std::move(level);  // the won board is the level in progress
+    mainGame->level = bob->levelPicross.get();
+    // What a crash or a power cut on the summary leaves: the files as they are now.
+    const std::string folder = myDocsFolder + "/Profiles/" + bob->GetId();
+    std::unique_ptr<TProfile> onDisk;
+    script.at(kShown, [&] { onDisk = loadProfile(folder + "/profile.dat"); })
+        .click(kShown, kPlay)
+        .start();
+    levelSummary->mainloop();
+    ASSERT_TRUE(onDisk);
+    EXPECT_TRUE(onDisk->QUEST_LevelPlayed(1, 3));
+    EXPECT_FALSE(onDisk->QUEST_LevelPlayed(1, 2));
+    EXPECT_TRUE(plat::Exists(folder + "/levelPicross.lvl"));
 }
 
 TEST_F(LevelSummary, ReplayOnlyOnceConfirmed) {
