@@ -222,7 +222,8 @@ private:
     void _Save_Tutorial(TRCMFile& file) const;
     bool _Save_Level(const std::string& folder) const;
     void _Load_Data(const TRCMFile& file);
-    static std::vector<TProfileStage> _Load_Stages(const TRCMFile& file, const std::string& group);
+    static std::vector<TProfileStage> _Load_Stages(const TRCMFile& file, const std::string& group,
+                                                   int tryb);
     void _Load_Tutorial(const TRCMFile& file);
     void _Load_Levels(const std::string& folder);
     void _mendMode(int tryb, const std::string& path);

@@ -5,10 +5,12 @@
 // A player's progress is the one thing here that cannot be replaced, so reading forgives
 // what an old or damaged folder brings: a position that names no level goes back to the
 // campaign's first level and the map, a level in progress that cannot be played is loaded
-// afresh, and the records always stay.
+// afresh, and the records always stay. Counts are held to what the campaign can fill, so
+// that a damaged one can neither hold up the start nor swell the file written back.
 
 #include <algorithm>
 
+#include "campaign/level_manager.h"
 #include "datafiles/rcm.h"
 #include "frame/folders.h"
 #include "frame/screen_ids.h"
@@ -25,12 +27,39 @@ const std::string kPicrossLevelFile = "/levelPicross.lvl";
 const std::string kFillLevelFile = "/levelFill.lvl";
 const std::string kNormalRules = "NORMAL";
 
-/// A count of the file. A damaged count bounds no more than this many entries, so that
-/// reading it cannot hold up the start.
+/// What a count bounds without a campaign to measure it by (the stage lists not read).
 constexpr int kMostEntries = 10000;
 
-int countAt(const TRCMFile& file, const std::string& key) {
-    return std::clamp(file.getInt(key), 0, kMostEntries);
+/// A count of the file, held between 0 and `most`.
+int countAt(const TRCMFile& file, const std::string& key, int most) {
+    return std::clamp(file.getInt(key), 0, most);
+}
+
+int tutorialLevels(int tryb) {
+    return tryb == kTrybPicross ? kPicrossTutorialLevels : kFillTutorialLevels;
+}
+
+/// The most stage records a mode can hold: one for its tutorial and one per stage.
+int mostStageRecords(int tryb) {
+    const auto* stages = levelManager ? levelManager->campaign(tryb) : nullptr;
+    return stages ? static_cast<int>(stages->size()) + 1 : kMostEntries;
+}
+
+/// The most level records a record of the stage can hold: one per level of the stage. A
+/// stage that the campaign lacks (dropped since, or damaged) may hold as many as its
+/// longest stage.
+int mostLevelRecords(int stage, int tryb) {
+    if (stage == 0) return tutorialLevels(tryb);
+    const auto* stages = levelManager ? levelManager->campaign(tryb) : nullptr;
+    if (!stages) return kMostEntries;
+    if (const TStage* known = levelManager->getStageById(stage, tryb)) {
+        return static_cast<int>(known->levels.size());
+    }
+    int longest = tutorialLevels(tryb);
+    for (const TStage& each : *stages) {
+        longest = std::max(longest, static_cast<int>(each.levels.size()));
+    }
+    return longest;
 }
 
 int numberAt(const TRCMFile& file, const std::string& key, int index) {
@@ -147,8 +176,8 @@ void TProfile::Load(const std::string& path) {
     if (name.empty()) return;
     const std::string folder = plat::ExtractDir(path);
     savedIn = folder.substr(folder.rfind('/') + 1);  // the whole of it without a "/"
-    stagesPicross = _Load_Stages(*file, "profile::stagesPicross::");
-    stagesFill = _Load_Stages(*file, "profile::stagesFill::");
+    stagesPicross = _Load_Stages(*file, "profile::stagesPicross::", kTrybPicross);
+    stagesFill = _Load_Stages(*file, "profile::stagesFill::", kTrybFill);
     // The tips before the levels.
     _Load_Tutorial(*file);
     _Load_Levels(folder);
@@ -175,9 +204,10 @@ void TProfile::_Load_Data(const TRCMFile& file) {
     CurrMusic = file.getInt("Profile::data::music");
 }
 
-std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const std::string& group) {
+std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const std::string& group,
+                                                  int tryb) {
     std::vector<TProfileStage> stages;
-    const int count = countAt(file, group + "i");
+    const int count = countAt(file, group + "i", mostStageRecords(tryb));
     for (int n = 1; n <= count; ++n) {
         const std::string key = group + "stage" + std::to_string(n) + "::";
         TProfileStage& stage = stages.emplace_back();
@@ -186,7 +216,7 @@ std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const st
         stage.unlocked = file.getInt(key + "unlocked") != 0;
         stage.unlockShowed = file.getInt(key + "unlockShow") != 0;
         stage.storyRead = file.getInt(key + "storyRead") != 0;
-        const int levels = countAt(file, key + "levels");
+        const int levels = countAt(file, key + "levels", mostLevelRecords(stage.id, tryb));
         for (int m = 1; m <= levels; ++m) {
             const std::string levelKey = key + "level" + std::to_string(m);
             TProfileLevel& level = stage.levels.emplace_back();
@@ -200,12 +230,14 @@ std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const st
 
 void TProfile::_Load_Tutorial(const TRCMFile& file) {
     lekcjeTutoriala.clear();
-    const int count = countAt(file, "profile::tutorial::i");
+    const int count = countAt(file, "profile::tutorial::i", kMostEntries);
     for (int n = 1; n <= count; ++n) {
         const std::string id =
             plat::UpperCase(file.getString("profile::tutorial::tip" + std::to_string(n), 0));
         // A tip that the script no longer has is dropped; without a script to ask, every
-        // id is kept.
+        // id is kept. A missing entry or a tip listed twice adds nothing, so the list holds
+        // no more than the script's tips whatever the count says.
+        if (id.empty() || HaveTip(id)) continue;
         if (tutorialLink.hasTip && !tutorialLink.hasTip(id)) continue;
         lekcjeTutoriala.push_back(id);
     }

@@ -186,17 +186,42 @@ TEST_F(ProfileFileTest, OldFileReadsMissingKeysAsZeroAndTheMusicInAnyCase) {
     EXPECT_EQ(bob->screenFill, "");
 }
 
-TEST_F(ProfileFileTest, DamagedCountsDoNotHoldUpTheStart) {
-    rig::WriteFile(bobFolder() + "/profile.dat",
-                   "profile {\n\tdata {\n\t\tname = \"BOB\"\n\t}\n"
-                   "\tstagesPicross {\n\t\ti = 2000000000\n"
-                   "\t\tstage1 {\n\t\t\tlevels = 2000000000\n\t\t}\n\t}\n"
-                   "\ttutorial {\n\t\ti = 2000000000\n\t}\n}\n");
-    const auto bob = loadBob();
-    EXPECT_EQ(bob->name, "BOB");
-    EXPECT_LE(bob->stagesPicross.size(), 10000u);
-    EXPECT_LE(bob->stagesPicross[0].levels.size(), 10000u);
-    EXPECT_TRUE(bob->lekcjeTutoriala.empty());  // no such tips
+TEST_F(ProfileFileTest, DamagedCountsAreHeldToWhatTheCampaignHolds) {
+    // The usual file of a player far into the first stage, for its size.
+    ASSERT_TRUE(makeBob().Save());
+    const std::size_t usual = rig::ReadFile(bobFolder() + "/profile.dat").size();
+    struct Counts {
+        const char *stages, *levels, *tips;  ///< as the damaged file gives them
+        std::size_t records, levelRecords, pendingTips;
+    };
+    const Counts cases[] = {
+        // A record for the tutorial and each of the two stages, no more levels than the
+        // first stage has, and each tip of the script once.
+        {"2000000000", "99999999", "2000000000", 3, 3, 1},
+        {"1", "-5", "-1", 1, 0, 0},
+        {"-2000000000", "1", "2", 0, 0, 1},
+    };
+    for (const Counts& c : cases) {
+        SCOPED_TRACE(std::string(c.stages) + " " + c.levels + " " + c.tips);
+        profileManager->profiles.clear();
+        rig::WriteFile(bobFolder() + "/profile.dat",
+                       std::string("profile {\n\tdata {\n\t\tname = \"BOB\"\n\t\ttryb = 1\n\t}\n") +
+                           "\tstagesPicross {\n\t\ti = " + c.stages +
+                           "\n\t\tstage1 {\n\t\t\tid = 1\n\t\t\tlevels = " + c.levels +
+                           "\n\t\t\tlevel1 = 1, 1, 1\n\t\t}\n\t}\n" +
+                           "\ttutorial {\n\t\ti = " + c.tips +
+                           "\n\t\ttip1 = \"P1-UNCOVER\"\n\t\ttip2 = \"P1-UNCOVER\"\n\t}\n}\n");
+        const auto bob = loadBob();
+        ASSERT_EQ(bob->stagesPicross.size(), c.records);
+        if (c.records > 0) {
+            EXPECT_EQ(bob->stagesPicross[0].levels.size(), c.levelRecords);
+        }
+        EXPECT_EQ(bob->QUEST_LevelPlayed(1, 1), c.levelRecords > 0);
+        EXPECT_EQ(bob->lekcjeTutoriala.size(), c.pendingTips);
+        // Written back with those few records: about the size of BOB's own.
+        ASSERT_TRUE(bob->Save());
+        EXPECT_LT(rig::ReadFile(bobFolder() + "/profile.dat").size(), 2 * usual);
+    }
 }
 
 // What reading mends: the player's records always stay, and a run that was under way can
