@@ -234,10 +234,15 @@ void TProfile::SetActScreen(const std::string& screen) {
 std::string TProfile::GetActScreen() const {
     const Mode m = mode(tryb);
     if (!m) return "";
+    return resumeScreen(m);
+}
+
+std::string TProfile::resumeScreen(const Mode& m) const {
     // Anything else that a damaged file brings counts as nothing recorded.
     std::string screen = isResumeScreen(*m.screen) ? *m.screen : "";
     if (screen == kStageScreen && *m.stage == 0) screen = kMainGame;
-    if (screen == kStageScreen && !QUEST_GetActStage()) screen = kMapScreen;
+    const bool stageExists = levelManager && levelManager->getStageById(*m.stage, m.tryb);
+    if (screen == kStageScreen && !stageExists) screen = kMapScreen;
     if (screen.empty()) return *m.inProgress ? kMainGame : kMapScreen;
     if (screen == kMainGame && !*m.inProgress) return kMapScreen;
     return screen;

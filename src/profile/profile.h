@@ -215,6 +215,8 @@ private:
     static TProfileStage* findStage(const Mode& m, int stage);
     static TProfileLevel* findLevel(const Mode& m, int stage, int level);
     int stagesPassed(int tryb) const;
+    /// What GetActScreen gives for the mode.
+    std::string resumeScreen(const Mode& m) const;
 
     void _Save_Data(TRCMFile& file) const;
     void _Save_Stages(TRCMFile& file, const std::string& group,
@@ -227,6 +229,9 @@ private:
     void _Load_Tutorial(const TRCMFile& file);
     void _Load_Levels(const std::string& folder);
     void _mendMode(int tryb, const std::string& path);
+    /// A level in progress that the game screen would take up must be the current level's
+    /// board; another one is moved aside and the current level loaded afresh.
+    void _checkBoard(const Mode& m, const std::string& path);
 };
 
 /// A new profile read from the profile file at the path; never null, also when the file

@@ -7,6 +7,12 @@
 // campaign's first level and the map, a level in progress that cannot be played is loaded
 // afresh, and the records always stay. Counts are held to what the campaign can fill, so
 // that a damaged one can neither hold up the start nor swell the file written back.
+//
+// A save writes the level files before "/profile.dat", so a save cut short between them
+// leaves a board beside the position of the save before. Nothing in the two files says
+// whether they belong together (a pair written by hand or by an earlier version has no
+// mark either); a level that the game screen would take up is therefore compared with the
+// current level's own file, and a board of another level is moved aside, not lost.
 
 #include <algorithm>
 
@@ -60,6 +66,34 @@ int mostLevelRecords(int stage, int tryb) {
         longest = std::max(longest, static_cast<int>(each.levels.size()));
     }
     return longest;
+}
+
+/// True when both levels have a board of the same kind and size whose cells hold the same
+/// puzzle: the same picture fragments (Picross), the same solution colours and clues
+/// (Fill). What the player did to either is not compared.
+bool sameBoard(const TLevel& a, const TLevel& b) {
+    if (!a.hasBoard() || !b.hasBoard()) return false;
+    if (a.tryb != b.tryb || a.rows != b.rows || a.cols != b.cols) return false;
+    for (int r = 0; r < a.rows; ++r) {
+        for (int c = 0; c < a.cols; ++c) {
+            if (a.tryb == kTrybPicross) {
+                if (a.atiles[r][c]->td != b.atiles[r][c]->td) return false;
+                continue;
+            }
+            const TTile &x = *a.tile[r][c], &y = *b.tile[r][c];
+            if (x.color != y.color || x.number != y.number || x.count != y.count) return false;
+        }
+    }
+    return true;
+}
+
+/// A free name beside the level file for a board set aside: "levelPicross-set-aside.lvl",
+/// then "-set-aside-2" and on, so that no board set aside earlier is replaced.
+std::string setAsidePath(const std::string& levelFile) {
+    const std::string stem = plat::StripExt(levelFile) + "-set-aside";
+    std::string path = stem + ".lvl";
+    for (int n = 2; plat::Exists(path); ++n) path = stem + "-" + std::to_string(n) + ".lvl";
+    return path;
 }
 
 int numberAt(const TRCMFile& file, const std::string& key, int index) {
@@ -275,4 +309,30 @@ void TProfile::_mendMode(int tryb, const std::string& path) {
         replaceLevel(*m.inProgress, loadLevelOf(m));
     }
     if (*m.inProgress && !usableFor(**m.inProgress, tryb)) replaceLevel(*m.inProgress, nullptr);
+    if (*m.inProgress) _checkBoard(m, path);
+}
+
+void TProfile::_checkBoard(const Mode& m, const std::string& path) {
+    // Elsewhere than on the game screen the level in progress waits to be replaced: after
+    // a won level it stays until the stage screen loads the next one.
+    if (resumeScreen(m) != screen_id::kMainGame) return;
+    std::unique_ptr<TLevel> current = loadLevelOf(m);
+    // Without the current level's own board there is nothing to tell a stranger by.
+    if (!current || !current->hasBoard() || sameBoard(**m.inProgress, *current)) return;
+
+    const std::string levelFile =
+        plat::ExtractDir(path) + (m.tryb == kTrybPicross ? kPicrossLevelFile : kFillLevelFile);
+    const std::string position =
+        "stage " + std::to_string(*m.stage) + ", level " + std::to_string(*m.level);
+    const std::string kept = setAsidePath(levelFile);
+    if (plat::Exists(levelFile) && plat::MovePath(levelFile, kept)) {
+        plat::Print("Level file " + levelFile + " holds another board than " + position +
+                    " of the profile beside it; set aside as " + kept +
+                    ", the level starts afresh");
+    } else {
+        plat::Print("Level file " + levelFile + " holds another board than " + position +
+                    " of the profile beside it and could not be set aside; the level starts "
+                    "afresh");
+    }
+    replaceLevel(*m.inProgress, std::move(current));
 }

@@ -2,7 +2,9 @@
 // anew, as the player left it, and plays on from there.
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "campaign/level_manager.h"
 #include "effects/mistake_marks.h"
 #include "frame/folders.h"
 #include "game_fixture.h"
@@ -52,6 +54,10 @@ TEST_F(Restart, HalfPlayedPicrossLevelComesBackAsLeftAndPlaysOn) {
     setupTiles();
     setupColors();
     levelManager->setup();
+    // The level that the profile names, stage 1 level 1, is this test's board: a board of
+    // another level would be set aside as the profile loads.
+    levelManager->getStageById(1, kTrybPicross)->levels.front().url =
+        std::filesystem::relative(rig::TestData("game/picross_two_rows.lvl"), bDir).string();
     mainGame->setup();
     profileManager->loadProfiles();
     profile = profileManager->profile;

@@ -3,10 +3,18 @@
 
 #include "datafiles/rcm.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "profile_fixture.h"
 
 namespace profiletest {
 namespace {
+
+bool consoleHas(const std::string& words) {
+    for (const std::string& line : plat::headless::ConsoleLines()) {
+        if (line.find(words) != std::string::npos) return true;
+    }
+    return false;
+}
 
 class ProfileFileTest : public ProfileTest {
 protected:
@@ -224,6 +232,54 @@ TEST_F(ProfileFileTest, DamagedCountsAreHeldToWhatTheCampaignHolds) {
     }
 }
 
+// A save killed between its two files leaves the next level's board beside the position
+// of the save before, which the game screen must not take for that level's.
+struct SetAsideCase {
+    const char* what;
+    int tryb;
+    int stage;
+    const char* levelFile;
+    int namedLabel, strangerLabel;  ///< the level the profile names, the board beside it
+};
+
+TEST_F(ProfileFileTest, BoardOfAnotherLevelIsSetAsideAndTheNamedLevelStartsAfresh) {
+    const SetAsideCase cases[] = {
+        {"Picross", kTrybPicross, 1, "levelPicross", 111, 112},
+        {"Fill", kTrybFill, 1, "levelFill", 211, 212},
+        {"Picross tutorial", kTrybPicross, 0, "levelPicross", 11, 12},
+    };
+    for (const SetAsideCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        profileManager->profiles.clear();
+        plat::RemoveTree(bobFolder());
+        TProfile& bob = newProfile("BOB");
+        bob.tryb = c.tryb;
+        playLevel(bob, c.stage, 1);
+        bob.SetActScreen("MAIN-GAME");
+        ASSERT_TRUE(bob.Save());
+        const std::string before = rig::ReadFile(bobFolder() + "/profile.dat");
+        // Killed twice the same way: the second board set aside keeps the first.
+        for (int kill = 0; kill < 2; ++kill) {
+            playLevel(bob, c.stage, 2);
+            ASSERT_TRUE(bob.Save());
+            rig::WriteFile(bobFolder() + "/profile.dat", before);
+            plat::headless::ClearLogs();
+
+            const auto back = loadBob();
+            const TLevel* level =
+                c.tryb == kTrybPicross ? back->levelPicross.get() : back->levelFill.get();
+            EXPECT_EQ(label(level), c.namedLabel);
+            EXPECT_EQ(back->GetActScreen(), "MAIN-GAME");
+            EXPECT_TRUE(consoleHas("holds another board than stage " + std::to_string(c.stage) +
+                                   ", level 1"));
+        }
+        const std::string kept = bobFolder() + "/" + c.levelFile + "-set-aside";
+        EXPECT_EQ(label(LoadLevel(kept + ".lvl", 0).get()), c.strangerLabel);
+        EXPECT_EQ(label(LoadLevel(kept + "-2.lvl", 0).get()), c.strangerLabel);
+        EXPECT_FALSE(plat::Exists(bobFolder() + "/" + c.levelFile + ".lvl"));
+    }
+}
+
 // What reading mends: the player's records always stay, and a run that was under way can
 // still be continued.
 struct MendCase {
@@ -278,15 +334,24 @@ TEST_F(ProfileFileTest, ReadingMendsWhatADamagedFolderBrings) {
 }
 
 TEST_F(ProfileFileTest, LevelInProgressIsKeptWhereNothingNeedsMending) {
-    TProfile& bob = makeBob();
-    bob.levelPicross->time = 95;
-    ASSERT_TRUE(bob.Save());
-    const auto back = loadBob();
-    EXPECT_EQ(back->levelPicross->time, 95);
-    EXPECT_EQ(back->levelPicross->score, 40);
-    // The untouched Fill campaign stays untouched.
-    EXPECT_EQ(back->levelFill, nullptr);
-    EXPECT_EQ(back->screenFill, "");
+    // On the game screen too, and where an earlier version recorded no screen: the board
+    // is the named level's own.
+    for (const char* screen : {"STAGE-SCREEN", "MAIN-GAME", ""}) {
+        SCOPED_TRACE(screen);
+        profileManager->profiles.clear();
+        TProfile& bob = makeBob();
+        bob.levelPicross->time = 95;
+        ASSERT_TRUE(bob.Save());
+        editSaved("profile::data::screenPicross", screen);
+        plat::headless::ClearLogs();
+        const auto back = loadBob();
+        EXPECT_EQ(back->levelPicross->time, 95);
+        EXPECT_EQ(back->levelPicross->score, 40);
+        EXPECT_FALSE(consoleHas("another board"));
+        // The untouched Fill campaign stays untouched.
+        EXPECT_EQ(back->levelFill, nullptr);
+        EXPECT_EQ(back->screenFill, "");
+    }
 }
 
 TEST_F(ProfileFileTest, RenamedProfileMovesToANewFolderAndTheOldStays) {

@@ -6,7 +6,8 @@
 //
 // Every fixture level tells which file it came from by its maxMistakes: Picross tutorial
 // level n gives 10 + n, Fill tutorial level n 20 + n, Picross stage s level l
-// 100 + 10s + l, Fill stage s level l 200 + 10s + l.
+// 100 + 10s + l, Fill stage s level l 200 + 10s + l. Level 2 of the first stage of each
+// campaign and of the Picross tutorial has a board of its own; the others share one.
 
 #include <gtest/gtest.h>
 
