@@ -96,6 +96,8 @@ TEST_F(LevelFileTest, HintButtonsFollowTheCountTheFlagsAndTheRows) {
         {"flags account for the count", 5, {2, 3}, {1, 1, 0}, 0, 3, "##."},
         {"kept flags beyond the first", 5, {1, 3}, {0, 0, 1}, 0, 3, "..#"},
         {"too many", 5, {12, 12}, {0, 0, 0}, 0, 9, "#########"},
+        {"damaged, huge", 5, {2e9f, 1e8f}, {0, 0, 0}, 0, 9, "#########"},
+        {"damaged, negative", 5, {-3, -7}, {0, 0, 0}, 0, 0, ""},
         {"25 rows", 25, {}, {0, 0, 0}, 1, 9, "#########"},
         {"30 rows get none", 30, {}, {0, 0, 0}, 1, 0, ""},
     };
@@ -166,6 +168,8 @@ TEST_F(LevelFileTest, UnusableFilesGiveALevelWithoutABoard) {
         {"cut", LoadLevel(folder + "/cut.lvl", 0)},
         {"no columns", LevelFile().set("dims", {5, 0}).set("tryb", {1}).load()},
         {"too many rows", LevelFile().set("dims", {101, 5}).set("tryb", {0}).load()},
+        {"damaged rows", LevelFile().set("dims", {2e9f, 5}).set("tryb", {1}).load()},
+        {"negative columns", LevelFile().set("dims", {5, -5}).set("tryb", {0}).load()},
         {"unknown mode", LevelFile().set("dims", {5, 5}).set("tryb", {2}).load()},
     };
     for (const auto& c : cases) {
