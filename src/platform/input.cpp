@@ -7,9 +7,17 @@ namespace plat::detail {
 
 namespace {
 constexpr long kKeyHitLifetimeFrames = 2;
-/// Readers take one character a frame and screens that type nothing never read them, so
-/// the queue is bounded; far more than a paste into any of the game's fields.
+/// Screens that type nothing never read the characters, so the queue is bounded; far more
+/// than a paste into any of the game's fields.
 constexpr std::size_t kMaxQueuedChars = 4096;
+/// Room past the bound for the keys that act on a field, so that Enter or Esc after a
+/// burst too long for the queue still arrives.
+constexpr std::size_t kActingKeyReserve = 256;
+
+bool actsOnAField(int codepoint) {
+    return codepoint == key::Enter || codepoint == key::Escape || codepoint == key::Backspace ||
+           codepoint == key::Tab;
+}
 
 bool validKey(int code) {
     return code >= 0 && code < key::kCount;
@@ -31,21 +39,31 @@ void InputState::keyDown(int code) {
         if (k.hits == 0) k.hitFrame = frames;
         ++k.hits;
         k.suppressed = false;
+        k.pressFrame = frames;
+        k.releasePending = false;
     }
     k.down = true;
 }
 
 void InputState::keyUp(int code) {
     if (!validKey(code)) return;
-    keys[code].down = false;
-    keys[code].suppressed = false;
+    Key& k = keys[code];
+    // Readers sit before and after the frame's flip, so only a whole frame between two
+    // flips is sure to be seen by all of them: a chord tapped at once (Cmd+Q) still meets.
+    if (k.down && !k.suppressed && frames - k.pressFrame < kKeyHitLifetimeFrames) {
+        k.releasePending = true;
+    }
+    k.down = false;
+    k.suppressed = false;
 }
 
 void InputState::typed(int codepoint) {
     // The window system still sends the letter of a Cmd chord (Cmd+F); on the Mac it types
     // nothing, and here neither. The held state counts even when a flush hides it.
     if (keys[key::LeftSystem].down || keys[key::RightSystem].down) return;
-    if (chars.size() < kMaxQueuedChars) chars.push_back(codepoint);
+    const std::size_t room =
+        actsOnAField(codepoint) ? kMaxQueuedChars + kActingKeyReserve : kMaxQueuedChars;
+    if (chars.size() < room) chars.push_back(codepoint);
 }
 
 void InputState::mouseMoved(float pixelX, float pixelY) {
@@ -94,6 +112,9 @@ void InputState::framePresented() {
     }
     for (Key& k : keys) {
         if (k.hits > 0 && frames - k.hitFrame >= kKeyHitLifetimeFrames) k.hits = 0;
+        if (k.releasePending && frames - k.pressFrame >= kKeyHitLifetimeFrames) {
+            k.releasePending = false;
+        }
     }
 }
 
@@ -106,7 +127,7 @@ using detail::inputState;
 bool KeyDown(int code) {
     if (code < 0 || code >= key::kCount) return false;
     const auto& k = inputState().keys[code];
-    return k.down && !k.suppressed;
+    return (k.down && !k.suppressed) || k.releasePending;
 }
 
 int KeyHit(int code) {
@@ -128,6 +149,7 @@ int GetChar() {
 void FlushKeys() {
     for (auto& k : inputState().keys) {
         k.hits = 0;
+        k.releasePending = false;
         if (k.down) k.suppressed = true;
     }
     inputState().chars.clear();

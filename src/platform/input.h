@@ -34,6 +34,8 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 3;
 
+/// Held now; a key pressed and released between two frames reads as held for the next
+/// whole frame, so that a chord tapped at once (Cmd+Q) is seen.
 bool KeyDown(int code);
 /// Presses of the key since it was last asked; asking resets the count. A press that
 /// nothing asks for within two presented frames is dropped.

@@ -22,14 +22,18 @@ public:
     void closeRequested() override;
 
     /// Called once per presented frame: drops key presses that waited two frames and lets go
-    /// of buttons whose release came before any frame saw them held.
+    /// of buttons and keys whose release came before any frame saw them held.
     void framePresented();
 
     struct Key {
-        bool down = false;
+        bool down = false;        ///< held on the keyboard now
         bool suppressed = false;  ///< flushed while held: up until pressed again
+        /// Released before a whole frame saw it held (a tap between two frames): it reads
+        /// as held until its press is two presented frames old, as long as its hit lives.
+        bool releasePending = false;
         int hits = 0;
-        long hitFrame = 0;  ///< presented-frame count when the oldest pending hit came
+        long hitFrame = 0;    ///< presented-frame count when the oldest pending hit came
+        long pressFrame = 0;  ///< presented-frame count at the latest press
     };
     std::array<Key, key::kCount> keys{};
     std::deque<int> chars;

@@ -19,6 +19,10 @@ std::array<int, 4> pixelAt(const std::vector<std::uint8_t>& rgba, int width, int
     return {p[0], p[1], p[2], p[3]};
 }
 
+struct Keys {
+    int modifier, key;
+};
+
 TEST(SystemUpdate, QuitKeysEndTheGameAfterSavingTheSettings) {
     rig::BootGame();
     plat::headless::HoldKey(plat::key::LeftAlt, true);
@@ -27,15 +31,24 @@ TEST(SystemUpdate, QuitKeysEndTheGameAfterSavingTheSettings) {
     EXPECT_FALSE(rig::ReadFile(rig::SettingsFile()).empty());
 }
 
+// `xdotool key super+q`: both keys go down and up again before the frame looks.
+TEST(SystemUpdate, QuitChordsTappedBetweenTwoFramesEndTheGame) {
+    for (const Keys k :
+         {Keys{plat::key::LeftSystem, 'Q'}, Keys{plat::key::LeftAlt, plat::key::F4}}) {
+        rig::BootGame();
+        plat::headless::HoldKey(k.modifier, true);
+        plat::headless::HoldKey(k.key, true);
+        plat::headless::HoldKey(k.key, false);
+        plat::headless::HoldKey(k.modifier, false);
+        EXPECT_EQ(rig::ExitStatusOf([] { _updateSystem(); }), 0) << k.key;
+    }
+}
+
 TEST(SystemUpdate, CloseRequestEndsTheGame) {
     rig::BootGame();
     plat::headless::RequestClose();
     EXPECT_EQ(rig::ExitStatusOf([] { _updateSystem(); }), 0);
 }
-
-struct Keys {
-    int modifier, key;
-};
 
 class NotAQuitKey : public ::testing::TestWithParam<Keys> {};
 
@@ -76,6 +89,19 @@ TEST(SystemUpdate, CmdFSwitchesTheDisplayAndSavesAtOnce) {
     _updateSystem();
     EXPECT_EQ(plat::DisplayDepth(), 32);
     EXPECT_NE(rig::ReadFile(rig::SettingsFile()).find("fullScreen = 1"), std::string::npos);
+
+    // Both keys tapped between two frames, as `xdotool key super+f` does.
+    FlipFrame(1);
+    plat::headless::HoldKey(plat::key::LeftSystem, false);
+    _updateSystem();
+    FlipFrame(1);
+    FlipFrame(1);
+    plat::headless::HoldKey(plat::key::LeftSystem, true);
+    plat::headless::HoldKey('F', true);
+    plat::headless::HoldKey('F', false);
+    plat::headless::HoldKey(plat::key::LeftSystem, false);
+    _updateSystem();
+    EXPECT_EQ(plat::DisplayDepth(), 0);
 }
 
 TEST(FadeOverlay, BlackensTheScreenAndTheBandsOnTheLeftOnly) {

@@ -1,5 +1,6 @@
 // The keyboard and mouse as the screens read them: what a flush forgets, how many typed
-// characters wait for the next frame, what a Cmd chord types, and where a press happened.
+// characters wait for the next frame, what a Cmd chord types, how long a tapped key reads
+// as held, and where a press happened.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ protected:
         }
     }
     void TearDown() override {
-        for (const int code : {int('A'), int('F'), plat::key::LeftSystem, plat::key::RightSystem}) {
+        for (const int code :
+             {int('A'), int('F'), int('Q'), plat::key::LeftSystem, plat::key::RightSystem}) {
             headless::HoldKey(code, false);
         }
         headless::SetButton(plat::kLeftButton, false);
@@ -91,6 +93,65 @@ TEST_F(Input, ACmdChordTypesNothing) {
         plat::PollSystem();
         EXPECT_EQ(plat::GetChar(), 'f') << cmd;
     }
+}
+
+// `xdotool key super+q` presses and releases both keys before the next frame looks. The
+// screens read keys before and after the frame's flip, so the tap must read as held for a
+// whole frame, from one flip to the next, and then let go.
+TEST_F(Input, AKeyTappedBetweenTwoFramesReadsHeldForTheNextWholeFrame) {
+    headless::HoldKey(plat::key::LeftSystem, true);
+    headless::HoldKey('Q', true);
+    headless::HoldKey('Q', false);
+    headless::HoldKey(plat::key::LeftSystem, false);
+    plat::PollSystem();
+    EXPECT_TRUE(plat::KeyDown(plat::key::LeftSystem));
+    EXPECT_TRUE(plat::KeyDown('Q'));
+    plat::Flip();
+    EXPECT_TRUE(plat::KeyDown(plat::key::LeftSystem)) << "a reader after the flip sees it too";
+    EXPECT_EQ(plat::KeyHit('Q'), 1);
+    plat::Flip();
+    EXPECT_FALSE(plat::KeyDown(plat::key::LeftSystem));
+    EXPECT_FALSE(plat::KeyDown('Q'));
+
+    // A Cmd only tapped does not hold back what is typed after it.
+    headless::HoldKey(plat::key::LeftSystem, true);
+    headless::HoldKey(plat::key::LeftSystem, false);
+    headless::TypeChar('f');
+    plat::PollSystem();
+    EXPECT_EQ(plat::GetChar(), 'f');
+
+    // A key held across frames is up as soon as it is released, and a flush forgets a tap.
+    headless::HoldKey('A', true);
+    plat::PollSystem();
+    plat::Flip();
+    plat::Flip();
+    headless::HoldKey('A', false);
+    plat::PollSystem();
+    EXPECT_FALSE(plat::KeyDown('A'));
+    headless::HoldKey('A', true);
+    headless::HoldKey('A', false);
+    plat::PollSystem();
+    plat::FlushKeys();
+    EXPECT_FALSE(plat::KeyDown('A'));
+}
+
+// A paste of thousands of letters fills the queue; the Enter or Esc typed after it must
+// still arrive.
+TEST_F(Input, EnterAndEscStillArriveAfterABurstTooLongForTheQueue) {
+    for (int i = 0; i < 10000; ++i) headless::TypeChar('a');
+    headless::TypeChar(plat::key::Enter);
+    headless::TypeChar(plat::key::Escape);
+    plat::PollSystem();
+    int letters = 0, last = 0, beforeLast = 0;
+    while (const int c = plat::GetChar()) {
+        if (c == 'a') ++letters;
+        beforeLast = last;
+        last = c;
+    }
+    EXPECT_GT(letters, 1000);
+    EXPECT_LT(letters, 10000);  // the queue stays bounded
+    EXPECT_EQ(beforeLast, plat::key::Enter);
+    EXPECT_EQ(last, plat::key::Escape);
 }
 
 TEST_F(Input, APressRemembersWhereItHappenedAfterThePointerMovesOn) {

@@ -101,6 +101,28 @@ TEST_F(Carousel, TheRowSlidesOneGameAtATimeAndStopsAtBothEnds) {
     EXPECT_TRUE(opener.opened.empty());
 }
 
+// The carousel reads its arrow keys after the frame's flip: a tap between two frames must
+// still slide the row, once.
+TEST_F(Carousel, AnArrowKeyTappedBetweenTwoFramesSlidesTheRowOnce) {
+    Script script;
+    std::vector<std::string> fronts;
+    auto note = [&] { fronts.push_back(frontUrl()); };
+    const auto tap = [](int code) {
+        return [code] {
+            plat::headless::HoldKey(code, true);
+            plat::headless::HoldKey(code, false);
+        };
+    };
+    script.at(5, tap(plat::key::Left));
+    script.at(5 + kSlideFrames, note);
+    script.at(5 + kSlideFrames, tap(plat::key::Right));
+    script.at(5 + 2 * kSlideFrames, note);
+    script.key(5 + 2 * kSlideFrames + 1, plat::key::Escape);
+    EXPECT_EQ(carousel().mainLoop(), "MAIN-MENU");
+    EXPECT_EQ(fronts, (std::vector<std::string>{"https://en.wikipedia.org/wiki/Kakuro",
+                                                "https://en.wikipedia.org/wiki/Sudoku"}));
+}
+
 TEST_F(Carousel, AClickOnTheFrontGameOpensItsPageAndTheScreenStays) {
     Script script;
     bool exitSeenTheClick = false;
