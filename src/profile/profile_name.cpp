@@ -113,8 +113,9 @@ std::string TProfileName::mainloop(TEkran* screen, const std::string& startText,
         update();
         draw();
         FlipFrame(0);
-        _controlGUI();
+        // The letters typed before a click are in the name before the click acts.
         _controlKeyboard();
+        _controlGUI();
         if (alpha == 0 && dAlpha == 0) _exit = 1;
     }
     plat::FlushKeys();
@@ -151,16 +152,23 @@ void TProfileName::_updateEntry() {
 }
 
 void TProfileName::_controlGUI() {
-    if (alpha != 1) return;  // no clicks while fading
+    if (alpha != 1 || dAlpha != 1) return;  // no clicks while fading, nor once closing
     if (gui->clickedItem("OK")) goOk();
     if (gui->clickedItem("CANCEL")) goCancel();
 }
 
 void TProfileName::_controlKeyboard() {
-    if (alpha != 1 || dAlpha != 1) return;
-    // One character a frame; the rest wait in the platform's queue.
-    const auto c = static_cast<char32_t>(plat::GetChar());
-    if (c == 0) return;
+    // Every character waiting, in the order typed, so that Enter and Esc act in the frame
+    // after they are pressed however much came before them. What follows a key that
+    // closes the dialog is not meant for this name.
+    while (alpha == 1 && dAlpha == 1) {
+        const auto c = static_cast<char32_t>(plat::GetChar());
+        if (c == 0) return;
+        takeChar(c);
+    }
+}
+
+void TProfileName::takeChar(char32_t c) {
     if (c == plat::key::Enter) {
         if (ifCanOk()) goOk();
     } else if (c == plat::key::Escape) {

@@ -57,6 +57,8 @@ private:
     void _updateEntry();
     void _controlGUI();
     void _controlKeyboard();
+    /// One typed character, under the entry's rules: Enter, Esc, Backspace or a letter.
+    void takeChar(char32_t c);
     void goOk();
     void goCancel();
     /// Another profile than the one being renamed carries the entry's name.

@@ -98,15 +98,41 @@ TEST_F(ProfileNameTest, TypingUpperCasesRefusesAndStopsAtFifteen) {
     }
 }
 
-TEST_F(ProfileNameTest, SeveralCharactersInOneFrameArriveOnePerFrame) {
+TEST_F(ProfileNameTest, EverythingTypedBetweenTwoFramesIsTakenInTheNext) {
     rig::InputScript s;
     type(s, kShown, U"abc");
-    s.at(kShown + 2, [] { EXPECT_EQ(profileName->entry, "A"); }).at(kShown + 3, [] {
-        EXPECT_EQ(profileName->entry, "AB");
-    });
+    s.at(kShown + 2, [] { EXPECT_EQ(profileName->entry, "ABC"); });
     giveUp(s);
     s.start();
     profileName->mainloop(profileManager.get(), "", "", 0, 0);
+}
+
+// A quick typist clicks OK while letters still wait in the queue; they belong to the name.
+TEST_F(ProfileNameTest, AClickOnOkRightAfterTypingKeepsEveryLetter) {
+    profileName->Setup();
+    rig::InputScript s;
+    type(s, kShown, U"alexandra");
+    s.tapOn(kShown + 3, *profileName->gui, "OK");
+    giveUp(s);
+    s.start();
+    profileName->editedProf = nullptr;
+    EXPECT_EQ(profileName->mainloop(profileManager.get(), "", "", 0, 0), "ALEXANDRA");
+}
+
+// Ten thousand letters, far more than the queue holds, and Enter or Esc after them: the key
+// acts in the next frame all the same.
+TEST_F(ProfileNameTest, EnterAndEscActInTheNextFrameAfterABurstOfLetters) {
+    for (const char32_t closing : {U'\r', U'\x1b'}) {
+        const std::u32string typed = std::u32string(10000, U'a') + closing;
+        rig::InputScript s;
+        type(s, kShown, typed);
+        s.at(kShown + 2, [] { EXPECT_EQ(profileName->dAlpha, 0) << "still open"; });
+        giveUp(s);
+        s.start();
+        profileName->editedProf = nullptr;
+        const std::string name = profileName->mainloop(profileManager.get(), "", "", 0, 0);
+        EXPECT_EQ(name, closing == U'\r' ? std::string(15, 'A') : "");
+    }
 }
 
 TEST_F(ProfileNameTest, WhatWasTypedBeforeItOpenedIsDropped) {
