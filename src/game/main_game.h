@@ -133,6 +133,9 @@ public:
     int action = 0;         ///< fixed by the last press on a cell: 1 put on, 0 take away
     bool lastMouseLeftHolded = false;
     bool lastMouseRightHolded = false;
+    /// The pointer as the last frame of Fill play saw it: where a stroke's next stretch
+    /// starts.
+    float strokeX = 0, strokeY = 0;
 
     // Fill aids.
     std::vector<TTile*> badTiles;       ///< painted cells whose solution is empty, blinking
@@ -243,6 +246,11 @@ private:
     // Fill input.
     void _updateTilesOver();
     void _updateColorsOver();
+    /// Where this frame's stretch of a Fill stroke starts, in screen units.
+    PanelPoint strokeStart() const;
+    /// What the stroke's left or right button does to one cell that it crosses.
+    void strokeLeft(TTile& cell);
+    void strokeRight(TTile& cell);
 
     // Picross input.
     void _updateTilesOverKestrava();

@@ -99,5 +99,56 @@ TEST_F(FillPlay, ShowDoesNothingOnceEveryClueIsMet) {
     }
 }
 
+/// The board's paint, a row a line: R for a painted cell, . for any other.
+std::vector<std::string> paintOf(const TLevel& level) {
+    std::vector<std::string> rows;
+    for (const auto& row : level.tile) {
+        std::string line;
+        for (const auto& cell : row) line += cell->putColor ? 'R' : '.';
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// A quick swipe shows the pointer over one cell in a frame and over a far one in the next;
+// every cell between is worked, as though the pointer had stopped on each, and the cell
+// where the button went down decides whether the stroke paints or takes paint off.
+TEST_F(FillPlay, AFastStrokeWorksEveryCellOnItsWay) {
+    TLevel& level = startLevel("fill_corners.lvl");
+    std::vector<std::vector<std::string>> seen;
+    const auto look = [&] { seen.push_back(paintOf(level)); };
+    /// Pressed over one cell, and over the other at the next frame.
+    const auto swipe = [&](std::pair<int, int> from, std::pair<int, int> to) {
+        player.moveTo(fillCell(from.first, from.second)).wait(1).press();
+        player.moveTo(fillCell(to.first, to.second)).wait(1).release().wait(1).then(look);
+    };
+    waitForPlay();
+    swipe({2, 0}, {2, 4});
+    // Pressed on a painted cell, the pointer already two cells on before a frame sees the
+    // press: the stroke takes paint off from the press onward.
+    player.then([] {
+        const auto [x, y] = fillCell(2, 4)();
+        const auto [toX, toY] = fillCell(2, 1)();
+        plat::headless::MovePointerPixels(x, y);
+        plat::headless::SetButton(plat::kLeftButton, true);
+        plat::headless::MovePointerPixels(toX, toY);
+    });
+    player.wait(1).release().wait(1).then(look);
+    // Diagonals through the cells' corners, down-left and up-left: the corner cells beside
+    // the way stay as they were; the clue cell of red at (0, 0) stays off the way.
+    swipe({0, 4}, {4, 0});
+    swipe({3, 3}, {1, 1});
+    player.then([] { mainGame->_exit = 1; });
+
+    play();
+
+    using Board = std::vector<std::string>;
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], (Board{".....", ".....", "RRRRR", ".....", "....."}));
+    EXPECT_EQ(seen[1], (Board{".....", ".....", "R....", ".....", "....."}));
+    EXPECT_EQ(seen[2], (Board{"....R", "...R.", "R.R..", ".R...", "R...."}));
+    EXPECT_EQ(seen[3], (Board{"....R", ".R.R.", "R.R..", ".R.R.", "R...."}));
+}
+
 }  // namespace
 }  // namespace gametest
