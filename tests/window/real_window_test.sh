@@ -3,9 +3,10 @@
 # with an empty home: it must open its window, draw, write its settings and end with
 # status 0 when the window is closed. Then once more with a home whose name is too long
 # for any file: the message boxes that say so must fit on the screen, and once they are
-# answered the game must go on to its window and end as well. Last, the X server is ended
-# under a running game, three times: each time the game must save its player and end
-# within two seconds with a non-zero status.
+# answered the game must go on to its window and end as well. Then the quit chord tapped
+# within one frame must end it. Last, the X server is ended under a running game, three
+# times: each time the game must save its player and end within two seconds with a
+# non-zero status.
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
@@ -106,6 +107,33 @@ answer_boxes until_gone
 status=0
 wait "$pid" || status=$?
 echo "the game ended with status $status"
+[ "$status" -eq 0 ] || { cat "$work/game.log"; exit 1; }
+
+# The quit chord pressed and released within one frame (the system key is Super here, Cmd
+# on the Mac), as a quick tap or `xdotool key --delay 0` does: it must still end the game.
+export HOME="$work/tap-home"
+mkdir -p "$HOME"
+SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Tessarin$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
+sleep 4  # past the opening splash, which no key skips
+timeout 20 xdotool windowactivate --sync "$window" key --delay 0 super+q || true
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "a tapped Super+Q left the game running"; kill "$pid"; exit 1
+fi
+status=0
+wait "$pid" || status=$?
+echo "the tapped quit chord ended the game with status $status"
 [ "$status" -eq 0 ] || { cat "$work/game.log"; exit 1; }
 
 # The X server goes away under the game: it must save and end, not spin on the dead
