@@ -108,15 +108,19 @@ void TNewsLetter::_updateSwitch() {
         cursorOn = cursorOn == 0 ? 1 : 0;
     }
 
-    std::string& entry = activeN == 0 ? NameEntry : MailEntry;
-    const int c = plat::GetChar();
-    if (c == plat::key::Backspace) {
-        dropLastChar(entry);
-    } else if (c == plat::key::Enter || c == plat::key::Tab) {
-        activeN = activeN == 0 ? 1 : 0;
-    } else if (printable(c) && static_cast<std::size_t>(plat::CharCount(entry)) < kMaxEntryChars) {
-        entry += encode(c);
-        if (activeN == 0) NameEntry = capitalised(NameEntry);
+    // Every character waiting, in the order typed: a click on "sign up" sends all that was
+    // typed before it.
+    while (const int c = plat::GetChar()) {
+        std::string& entry = activeN == 0 ? NameEntry : MailEntry;
+        if (c == plat::key::Backspace) {
+            dropLastChar(entry);
+        } else if (c == plat::key::Enter || c == plat::key::Tab) {
+            activeN = activeN == 0 ? 1 : 0;
+        } else if (printable(c) &&
+                   static_cast<std::size_t>(plat::CharCount(entry)) < kMaxEntryChars) {
+            entry += encode(c);
+            if (activeN == 0) NameEntry = capitalised(NameEntry);
+        }
     }
 
     plat::SetImageFont(entryFont);

@@ -80,7 +80,7 @@ protected:
     std::string marker() const { return myDocsFolder + "/DontShowMeNewsLetter.txt"; }
 };
 
-TEST_F(NewsletterPanel, TypedCharactersEnterOneAFrameIntoTheActiveField) {
+TEST_F(NewsletterPanel, TypedCharactersEnterTheActiveFieldInTheOrderTyped) {
     NewsLetter->MailEntry = std::string(256, 'm');  // full: takes nothing more
     Script script;
     type(script, kShown, "anna");
@@ -173,8 +173,9 @@ TEST_F(NewsletterPanel, ASignUpPostsTheFieldsAndClosesThePanelForGood) {
     clickButton(script, kShown, "SIGNUP");  // no address yet: the button does nothing
     type(script, kShown + 2, "zoe");
     script.at(kShown + 6, [] { NewsLetter->activeN = 1; });
+    // A quick click, while the address still waits for the frame that takes it.
     type(script, kShown + 7, "zoe@example.org");
-    clickButton(script, kShown + 30, "SIGNUP");
+    clickButton(script, kShown + 7, "SIGNUP");
     EXPECT_EQ(NewsLetter->mainloop(nullptr), 1);
     ASSERT_EQ(server.requests().size(), 1u);
     const std::string request = server.requests()[0];
