@@ -246,7 +246,7 @@ private:
     // Fill input.
     void _updateTilesOver();
     void _updateColorsOver();
-    /// Where this frame's stretch of a Fill stroke starts, in screen units.
+    /// Where this frame's stretch of a Fill stroke starts, in the pointer's units.
     PanelPoint strokeStart() const;
     /// What the stroke's left or right button does to one cell that it crosses.
     void strokeLeft(TTile& cell);
