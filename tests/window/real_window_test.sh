@@ -129,7 +129,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-  echo "a tapped Super+Q left the game running"; kill "$pid"; exit 1
+  echo "a tapped Super+Q left the game running"; kill -KILL "$pid"; exit 1
 fi
 status=0
 wait "$pid" || status=$?
