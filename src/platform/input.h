@@ -34,8 +34,9 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 3;
 
-/// Held now; a key pressed and released between two frames reads as held for the next
-/// whole frame, so that a chord tapped at once (Cmd+Q) is seen.
+/// Held now. A key pressed and released between two frames reads as held until a whole
+/// frame, from one flip to the next, has passed since the press, so that readers on either
+/// side of the flip see a chord tapped at once (Cmd+Q).
 bool KeyDown(int code);
 /// Presses of the key since it was last asked; asking resets the count. A press that
 /// nothing asks for within two presented frames is dropped.
