@@ -113,8 +113,6 @@ std::string TProfileName::mainloop(TEkran* screen, const std::string& startText,
         update();
         draw();
         FlipFrame(0);
-        // The letters typed before a click are in the name before the click acts.
-        _controlKeyboard();
         _controlGUI();
         if (alpha == 0 && dAlpha == 0) _exit = 1;
     }
@@ -127,8 +125,11 @@ void TProfileName::update() {
     _updateSystem();
     _updateAlpha();
     _updateFade();
-    _updateGui();
+    // The letters typed before a click are in the name, and "ok" is offered for them,
+    // before the widgets take the click.
+    _controlKeyboard();
     _updateEntry();
+    _updateGui();
     // The profile screen fades out while the dialog fades in, and back as it closes.
     if (drawsProfileScreen(ekran)) {
         ekran->alpha = 1 - alpha;

@@ -107,16 +107,20 @@ TEST_F(ProfileNameTest, EverythingTypedBetweenTwoFramesIsTakenInTheNext) {
     profileName->mainloop(profileManager.get(), "", "", 0, 0);
 }
 
-// A quick typist clicks OK while letters still wait in the queue; they belong to the name.
+// A quick typist clicks OK while letters still wait in the queue; they belong to the name,
+// and the first of them offers "ok" in time for the click.
 TEST_F(ProfileNameTest, AClickOnOkRightAfterTypingKeepsEveryLetter) {
     profileName->Setup();
-    rig::InputScript s;
-    type(s, kShown, U"alexandra");
-    s.tapOn(kShown + 3, *profileName->gui, "OK");
-    giveUp(s);
-    s.start();
-    profileName->editedProf = nullptr;
-    EXPECT_EQ(profileName->mainloop(profileManager.get(), "", "", 0, 0), "ALEXANDRA");
+    for (const long clickAfter : {3, 0}) {
+        rig::InputScript s;
+        type(s, kShown, U"alexandra");
+        s.tapOn(kShown + clickAfter, *profileName->gui, "OK");
+        giveUp(s);
+        s.start();
+        profileName->editedProf = nullptr;
+        EXPECT_EQ(profileName->mainloop(profileManager.get(), "", "", 0, 0), "ALEXANDRA")
+            << "a click " << clickAfter << " frames after the typing";
+    }
 }
 
 // Ten thousand letters, far more than the queue holds, and Enter or Esc after them: the key
