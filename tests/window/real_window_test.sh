@@ -109,20 +109,29 @@ wait "$pid" || status=$?
 echo "the game ended with status $status"
 [ "$status" -eq 0 ] || { cat "$work/game.log"; exit 1; }
 
+# Starts the game and waits until its title screen is up, past the opening splash (which
+# no key skips) and the reading of the players; sets `pid`. The frame log names each
+# picture as it loads, and the title screen's background loads only then.
+start_to_title() {
+  rm -f "$work/frames.log"
+  TESSARIN_FRAME_LOG="$work/frames.log" SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 600); do
+    grep -qs "titleScreen/back.jpg" "$work/frames.log" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -qs "titleScreen/back.jpg" "$work/frames.log" ||
+    { echo "the game did not reach its title screen"; cat "$work/game.log"; exit 1; }
+}
+
 # The quit chord pressed and released within one frame (the system key is Super here, Cmd
 # on the Mac), as a quick tap or `xdotool key --delay 0` does: it must still end the game.
 export HOME="$work/tap-home"
 mkdir -p "$HOME"
-SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
-pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Tessarin$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+start_to_title
+window=$(xdotool search --name '^Tessarin$' 2>/dev/null | head -n 1 || true)
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
-sleep 4  # past the opening splash, which no key skips
 timeout 20 xdotool windowactivate --sync "$window" key --delay 0 super+q || true
 for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
@@ -145,18 +154,7 @@ for try in 1 2 3; do
   printf 'profiles {\n\ti = 1\n\tpickedProfile = 1\n\tprofile1 = "65"\n}\n' >"$profiles/profiles.dat"
   printf 'profile {\n\tdata {\n\t\tname = "A"\n\t}\n}\n' >"$profiles/65/profile.dat"
   start_display
-  # The frame log names each picture as it loads: the title screen's background loads
-  # once the players are read, which is when there is something to save.
-  rm -f "$work/frames.log"
-  TESSARIN_FRAME_LOG="$work/frames.log" SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
-  pid=$!
-  for _ in $(seq 600); do
-    grep -qs "titleScreen/back.jpg" "$work/frames.log" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  grep -qs "titleScreen/back.jpg" "$work/frames.log" ||
-    { echo "the game did not reach its title screen"; cat "$work/game.log"; exit 1; }
+  start_to_title
   sleep "0.$((try * 3))"
   touch "$work/before-loss"
   kill "$xvfb"
