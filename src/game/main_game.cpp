@@ -40,12 +40,11 @@ constexpr std::array<int, kSizeClasses> kPanelFontSizes{38, 32, 28, 24, 18};
 constexpr std::array<int, kSizeClasses> kCountFontSizes{32, 28, 24, 18, 14};
 constexpr int kPauseFontSize = 72;
 constexpr int kMistakesFontSize = 26;
-constexpr int kHelpFontSize = 26;
-// The armed-hint band speaks in the tutorial tips' face, at their medium size.
+// The armed-hint band and the stray-cells band speak in the tutorial tips' face: the one at
+// the tips' medium size, the other at their small size, so that its two lines fit the
+// free stretch a board that reaches the foot of the screen leaves.
 constexpr int kHintFontSize = 32;
-
-// The help text above the wrong-cells button is centred on this line.
-constexpr int kHelpCentreY = 718;
+constexpr int kHelpFontSize = 26;
 
 /// The nine board-frame pieces, row by row, with the point of each that the frame's
 /// corners and edges are drawn at.
@@ -119,7 +118,7 @@ void TMainGame::_setupGUI() {
     pomButton[1] = LoadImg2(gamePath("button1.png"), plat::kDefaultImage);
     pauseFont = font2(kPauseFontSize);
     mistakesFont = font2(kMistakesFontSize);
-    hintFont2 = font2(kHelpFontSize);
+    hintFont2 = font1(kHelpFontSize);
     MidHandleHImage(tick);
     gui = LoadGui(bDir + "gfx/gui/game/" + lang + "/mainGame.gui");
     for (int s = 0; s < kSizeClasses; ++s) {
@@ -176,9 +175,8 @@ void TMainGame::_setupTexts() {
     const float keptAlpha = plat::GetAlpha();
     plat::SetAlpha(0);
     plat::SetImageFont(hintFont2);
-    const int h = layOutHelpText(0);
+    helpTextH = layOutHelpText(0);
     plat::SetAlpha(keptAlpha);
-    startPomHintY = kHelpCentreY - h / 2;
 }
 
 // ---- Binding and opening a level ------------------------------------------------------

@@ -168,11 +168,11 @@ public:
     std::array<TImgPtr, 2> pomButton;  ///< the wrong-cells button ("pom": help): [1] hovered
     plat::FontPtr hintFont;            ///< the armed-hint band
     plat::FontPtr mistakesFont;        ///< the mistake counter
-    plat::FontPtr hintFont2;           ///< the wrong-cells help text
+    plat::FontPtr hintFont2;           ///< the stray-cells help text, in the tips' face
     std::string txtHintInfo;           ///< shown while a Fill hint is armed
     std::string txtSpecHint;           ///< the wrong-cells help text
     std::string txtShowBadTiles;       ///< the wrong-cells button's caption
-    int startPomHintY = 0;             ///< top line of the help text, centred on y 718
+    int helpTextH = 0;                 ///< height of the stray-cells help text, wrapped
 
     // Places on the side panel.
     int toolsX = 860, toolsY = 170;  ///< the hand tool's box; the tick's is toolsW further
@@ -191,8 +191,20 @@ public:
         return {colSX + kStep * static_cast<float>(k % kColumns),
                 colSY + kStep * static_cast<float>(k / kColumns)};
     }
-    /// The wrong-cells button's top-left corner; its picture gives its size.
-    static constexpr PanelPoint kPomButtonSpot{850, 510};
+    /// The stray-cells button's top-left corner; its picture gives its size. It stands in a
+    /// well of its own between the palette and the hint rack, 40 units above the place the
+    /// design first gave it, where it covered the first row of hints (from y 520).
+    static constexpr PanelPoint kPomButtonSpot{850, 468};
+
+    /// Where the stray-cells help band and its text stand.
+    struct HelpBand {
+        float y, h;   ///< the band, across the whole width of the screen
+        int textTop;  ///< the top of the text block, centred in the band
+    };
+    /// Across the foot of the screen, unless the board reaches into it: then it fills the
+    /// larger free stretch, below the board or above it, so that no row is hidden.
+    static HelpBand helpBandFor(float boardTop, float boardBottom, int textHeight);
+    HelpBand helpBand() const;
 
     // What the board and frame drawing computed, read by the next frame's input.
     float lFrameX = 0, lFrameY = 0, lFrameW = 0, lFrameH = 0;  ///< the board frame

@@ -1,6 +1,6 @@
 // The side panel right of the board: the panel picture of the puzzle kind, the pause
 // button's plaque and the screen's widgets, the Picross tool buttons with their sliding
-// frame or the Fill palette, the hint buttons, and for Fill the wrong-cells button with its
+// frame or the Fill palette, the hint buttons, and for Fill the stray-cells button with its
 // help band. The band that explains an armed Fill hint and the Picross mistake counter
 // belong to the same layer.
 
@@ -20,12 +20,21 @@ constexpr float kRightEdge = 1024;
 constexpr float kHintBandY = 20, kHintBandH = 60, kHintBandAlpha = 0.5f;
 constexpr int kHintTextX = 419, kHintTextY = 50;
 
-// The help band across the bottom of the screen, behind the wrong-cells button's text.
+// The help band behind the stray-cells text: across the foot of the screen, its text
+// centred on y 718, where the board leaves that free.
 constexpr float kHelpBandY = 668, kHelpBandH = 100, kHelpBandAlpha = 0.65f;
-constexpr int kHelpX = 100, kHelpWidth = 700, kHelpSpacing = 1;
+constexpr float kScreenH = 768;
+// The text wraps in a column centred on the board's side of the screen, narrow enough that
+// each of its two sentences takes a line of its own.
+constexpr int kHelpX = 102, kHelpWidth = 640, kHelpSpacing = 1;
+// The board frame's pieces reach this far beyond the rectangle it is drawn round.
+constexpr float kFrameRim = 20;
 
-constexpr float kPomCaptionY = 527;
-constexpr int kPomCaptionFont = 3;  // the size class whose panel font the caption takes
+// The caption takes the panel font of size class 4 (the first built-in font at 18), so that
+// it keeps a margin inside the plaque, and is centred on it: the plaque's middle lies
+// 3 units right of its picture's.
+constexpr int kPomCaptionFont = 4;
+constexpr float kPomPlaqueShift = 3;
 
 // The tools: the buttons stand 6 units above their boxes' centres, the frame 5.
 constexpr float kToolLift = 6, kFrameLift = 5;
@@ -83,11 +92,26 @@ void TMainGame::_drawPomHint() const {
     plat::SetBlend(plat::Blend::Alpha);
     plat::SetColor(0, 0, 0);
     plat::SetAlpha(butA * kHelpBandAlpha);
-    plat::DrawRect(0, kHelpBandY, kRightEdge, kHelpBandH);
+    const HelpBand band = helpBand();
+    plat::DrawRect(0, band.y, kRightEdge, band.h);
     plat::SetImageFont(hintFont2);
     white();
     plat::SetAlpha(butA);
-    layOutHelpText(startPomHintY);
+    layOutHelpText(band.textTop);
+}
+
+TMainGame::HelpBand TMainGame::helpBandFor(float boardTop, float boardBottom, int textHeight) {
+    HelpBand band{kHelpBandY, kHelpBandH, 0};
+    if (boardBottom > kHelpBandY) {
+        const float below = kScreenH - boardBottom, above = boardTop;
+        band = below >= above ? HelpBand{boardBottom, below, 0} : HelpBand{0, above, 0};
+    }
+    band.textTop = static_cast<int>(band.y + band.h / 2) - textHeight / 2;
+    return band;
+}
+
+TMainGame::HelpBand TMainGame::helpBand() const {
+    return helpBandFor(lFrameY - kFrameRim, lFrameY + lFrameH + kFrameRim, helpTextH);
 }
 
 int TMainGame::layOutHelpText(int top) const {
@@ -154,9 +178,11 @@ void TMainGame::_drawPomBut() const {
     plat::SetColor(0, 0, 0);
     plat::SetImageFont(TATile::font[kPomCaptionFont]);
     const int halfW = plat::TextWidth(txtShowBadTiles) / 2;
-    plat::DrawText(txtShowBadTiles,
-                   kPomButtonSpot.x + ImgWidth(image) / 2 - static_cast<float>(halfW),
-                   kPomCaptionY);
+    const int halfH = plat::TextHeight(txtShowBadTiles) / 2;
+    plat::DrawText(
+        txtShowBadTiles,
+        kPomButtonSpot.x + ImgWidth(image) / 2 + kPomPlaqueShift - static_cast<float>(halfW),
+        kPomButtonSpot.y + ImgHeight(image) / 2 - static_cast<float>(halfH));
 }
 
 void TMainGame::_drawMistakes() {

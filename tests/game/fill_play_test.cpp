@@ -12,7 +12,7 @@ using FillPlay = GameScreenTest;
 constexpr float kPaletteY = 280;
 constexpr float kXMarkerX = 886, kRedX = 938, kOrangeX = 990;
 constexpr float kShowX = 936, kShowY = 205;              // the "show" widget
-constexpr float kWrongCellsX = 937, kWrongCellsY = 540;  // the button, over the first hint row
+constexpr float kWrongCellsX = 937, kWrongCellsY = 488;  // the stray-cells button
 
 /// A left stroke over the cells, in order.
 void stroke(Player& player, const std::vector<std::pair<int, int>>& cells,
@@ -62,7 +62,7 @@ TEST_F(FillPlay, PaintedWithXMarksAndAStrayShownToAWin) {
     player.moveTo(kWrongCellsX, kWrongCellsY).wait(1).tap().wait(1);
     player.then([&] {
         marked = mainGame->badTiles;
-        EXPECT_FALSE(mainGame->dovodActionType);  // the hint button beneath stays unused
+        EXPECT_FALSE(mainGame->dovodActionType);  // no hint is armed by the press
     });
     // Taking the stray's paint off wins.
     stroke(player, {{0, 4}}, fillCell);
@@ -148,6 +148,47 @@ TEST_F(FillPlay, AFastStrokeWorksEveryCellOnItsWay) {
     EXPECT_EQ(seen[1], (Board{".....", ".....", "R....", ".....", "....."}));
     EXPECT_EQ(seen[2], (Board{"....R", "...R.", "R.R..", ".R...", "R...."}));
     EXPECT_EQ(seen[3], (Board{"....R", ".R.R.", "R.R..", ".R.R.", "R...."}));
+}
+
+TEST_F(FillPlay, TheStrayCellsButtonHasAPlaceOfItsOwnAndRoomForItsCaption) {
+    startLevel("fill_corners.lvl");
+    const auto& button = mainGame->pomButton[0];
+    const float left = TMainGame::kPomButtonSpot.x, top = TMainGame::kPomButtonSpot.y;
+    const float right = left + ImgWidth(button), bottom = top + ImgHeight(button);
+    // The nine places of the hint buttons, each 50 x 40 round its centre.
+    for (int slot = 0; slot < 9; ++slot) {
+        const float x = 884.0f + 56 * (slot % 3), y = 540.0f + 50 * (slot / 3);
+        const bool apart = right <= x - 25 || left >= x + 25 || bottom <= y - 20 || top >= y + 20;
+        EXPECT_TRUE(apart) << "hint slot " << slot + 1;
+    }
+    // The plaque spans the picture but for 11 units on its left and 5 on its right.
+    plat::SetImageFont(TATile::font[4]);
+    EXPECT_LE(plat::TextWidth(mainGame->txtShowBadTiles) + 2 * 12, ImgWidth(button) - 16);
+    EXPECT_LE(plat::TextHeight(mainGame->txtShowBadTiles) + 2 * 5, ImgHeight(button) - 8);
+}
+
+TEST(StrayCellsBand, StandsWhereTheBoardLeavesRoom) {
+    constexpr int kTextH = 59;  // two lines of the tips' small face
+    struct Case {
+        const char* board;
+        float top, bottom;  // the board with its frame
+        float bandY, bandH;
+    } cases[] = {
+        {"small, clear of the foot", 260, 520, 668, 100},
+        {"ending on the band's edge", 100, 668, 668, 100},
+        {"reaching the foot, more room below", 56, 690, 690, 78},
+        {"reaching the foot, more room above", 90, 700, 0, 90},
+    };
+    for (const Case& c : cases) {
+        const TMainGame::HelpBand band = TMainGame::helpBandFor(c.top, c.bottom, kTextH);
+        EXPECT_EQ(band.y, c.bandY) << c.board;
+        EXPECT_EQ(band.h, c.bandH) << c.board;
+        EXPECT_TRUE(band.y + band.h <= c.top || band.y >= c.bottom) << c.board;
+        EXPECT_GE(band.textTop, band.y) << c.board;
+        EXPECT_LE(band.textTop + kTextH, band.y + band.h) << c.board;
+    }
+    // At the foot the text is centred on y 718.
+    EXPECT_EQ(TMainGame::helpBandFor(260, 520, kTextH).textTop, 718 - kTextH / 2);
 }
 
 }  // namespace

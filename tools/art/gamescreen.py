@@ -113,6 +113,12 @@ HINT_CENTRES = [(884 + 56 * c, 540 + 50 * r) for r in range(3) for c in range(3)
 # tray, short of the side frame.
 PALETTE_CENTRES = [(884 + 52 * c, 280 + 52 * r) for r in range(4) for c in range(3)]
 PALETTE_WELL = 38             # the side of a paint well; a palette picture (45) covers it
+# The stray-cells button (Fill only) stands in a well of its own between the paint box and
+# the first row of hints, whose pictures start at y 520: the button picture at x 850,
+# y STRAY_TOP, STRAY_W x STRAY_H, its plaque inset STRAY_PLAQUE_L from the picture's left.
+STRAY_TOP, STRAY_W, STRAY_H = 468, 164, 40
+STRAY_PLAQUE_L = 11
+STRAY_WELL_TOP, STRAY_WELL_H = 464, 48
 
 
 def paint_well(cx, cy):
@@ -179,6 +185,7 @@ def panel(kind):
          tesserae_strip(9, 4, lx(TRAY_RIGHT) - 9, 9, 14, 1),
          tesserae_strip(9, 755, lx(TRAY_RIGHT) - 9, 9, 14, 2)]
     cx = lx(CENTRE_X)
+    rack_top = 510
     # a row of tiles under the pause plaque
     b.append(tesserae_strip(16, 140, W - 26, 6, 16, 3))
     if kind == "pic":
@@ -194,12 +201,15 @@ def panel(kind):
         # the well of the "show" button, its caption centred on y 205
         b.append(panel_tray(856, 162, 82))
         # the paint box: four rows of three wells, the ones a level does not use left empty
-        b.append(panel_tray(856, 252, 214))
+        b.append(panel_tray(856, 252, 210))
         b.extend(paint_well(lx(x), y) for x, y in PALETTE_CENTRES)
-        b.append(tesserae_strip(16, 482, W - 26, 6, 16, 5))
+        # the stray-cells button's own well between the paint box and the hint rack, floored
+        # with mosaic while the button is away
+        b.append(inlay_tray(856, STRAY_WELL_TOP, STRAY_WELL_H, 5, r=8))
+        rack_top = STRAY_WELL_TOP + STRAY_WELL_H + 2
     # the hint rack: three to nine buttons (their crystals 4 units left of the centres), the
     # sockets of the ones a level lacks left empty
-    b.append(panel_tray(857, 510, 160, r=10))
+    b.append(panel_tray(857, rack_top, 670 - rack_top, r=10))
     b.extend(hint_socket(lx(x) - 4, y) for x, y in HINT_CENTRES)
     # an inlay with a rosette fills the foot of the panel
     b.append(inlay_tray(857, 680, 68, 6, r=10))
@@ -441,21 +451,22 @@ def sparkle(cx, cy, r, colour, op):
 # --- the wrong-cells button (1x) -------------------------------------------------------
 
 def wrong_button(over):
-    """A light parchment plaque for a black caption 17 units below its top, which the game
-    centres on the picture. Laid over the top of the hint tray (x 857-1014): the picture
-    spans x 850-1014 and the plaque 856-1013, clear of the panel's moulding on the left."""
-    W, H = 164, 56
+    """A light parchment plaque for a black caption, which the game centres on the picture.
+    It stands in its own well of the Fill panel (x 856-1014, see STRAY_WELL_TOP), clear of
+    the well's rim on every side: the picture spans x 850-1014, the plaque 861-1009."""
+    W, H = STRAY_W, STRAY_H
     top, bot = ("#fff8e4", "#e9d6a6") if over else ("#f4ead0", "#d7c08e")
     defs = (lin("pp", 0, 0, 0, 1, (0, top), (1, bot)) +
             lin("rim", 0, 0, 0, 1, (0, BRASS_LIGHT), (0.5, BRASS), (1, BRASS_DARK)) +
             rad("warm", 0.5, 0.5, 0.7, (0.5, "#ffffff", 0), (1, "#ffb64a", 0.45 if over else 0)))
-    L = 6
-    b = [rrect(L, 1, W - L - 1, H - 2, 11, 'fill="url(#rim)"'),
-         rrect(L + 2, 3, W - L - 5, H - 6, 9, f'fill="{INK}"'),
-         rrect(L + 3, 4, W - L - 7, H - 8, 8, 'fill="url(#pp)"'),
-         rrect(L + 3, 4, W - L - 7, H - 8, 8, 'fill="url(#warm)"'),
-         rrect(L + 6, 7, W - L - 13, H - 14, 6, f'fill="none" stroke="{BRASS_DARK}" '
-                                              f'stroke-opacity="0.35" stroke-width="1"')]
+    L, R = STRAY_PLAQUE_L, 5
+    w = W - L - R
+    b = [rrect(L, 1, w, H - 2, 9, 'fill="url(#rim)"'),
+         rrect(L + 2, 3, w - 4, H - 6, 7, f'fill="{INK}"'),
+         rrect(L + 3, 4, w - 6, H - 8, 6, 'fill="url(#pp)"'),
+         rrect(L + 3, 4, w - 6, H - 8, 6, 'fill="url(#warm)"'),
+         rrect(L + 5, 6, w - 10, H - 12, 4, f'fill="none" stroke="{BRASS_DARK}" '
+                                         f'stroke-opacity="0.35" stroke-width="1"')]
     return svg(W, H, "".join(b), defs)
 
 
