@@ -83,6 +83,8 @@ constexpr long kShowLimit = 60 * 20;   // a screen or dialog to show
 constexpr long kBoardLimit = 60 * 60;  // a played board to settle
 /// Frames a screen is given after it counts as shown, for the last fades and glows.
 constexpr long kSettle = 45;
+/// Frames after a press of the stray-cells button until the marked cells are brightest.
+constexpr long kFlashPeak = 60;
 
 /// The middle of the profile screen's second name row.
 constexpr float kSecondNameY = 304;
@@ -450,6 +452,7 @@ private:
             leaveBoard();
         }
         everyPaint();
+        strayCells();
     }
 
     /// The paints of the palette, without the X marker.
@@ -547,6 +550,81 @@ private:
             leaveBoard();
         }
     }
+    /// A board with every clue met but a painted cell that the picture leaves empty, before
+    /// and after the stray-cells button is pressed: the campaign's first board and its
+    /// largest, which reaches the bottom of the screen.
+    void strayCells() {
+        const auto smallest = std::pair{fill_.front().id, 1};
+        std::pair largest = smallest;
+        int rows = 0;
+        for (const StageFile& stage : fill_) {
+            for (int l = 1; l <= static_cast<int>(stage.levels.size()); ++l) {
+                if (stage.levels[l - 1].rows > rows) {
+                    rows = stage.levels[l - 1].rows;
+                    largest = {stage.id, l};
+                }
+            }
+        }
+        for (const auto& [stage, level] : {smallest, largest}) {
+            toTitle();
+            arrange(kTrybFill, stage, level, screen_id::kMainGame);
+            paintWithOneStray(*profile().levelFill);
+            resume(kTrybFill);
+            waitFor(playing, "a board with a stray cell");
+            waitFor([] { return mainGame->butA == 1; }, "the stray-cells button");
+            game_.point(520, 300);  // off the panel
+            shoot(sizeName("dovod-stray-cells"));
+            const auto& button = mainGame->pomButton[0];
+            game_.click(mainGame->kPomButtonSpot.x + ImgWidth(button) / 2,
+                        mainGame->kPomButtonSpot.y + ImgHeight(button) / 2);
+            waitFor([] { return !mainGame->badTiles.empty(); }, "the stray cells to show");
+            shoot(sizeName("dovod-stray-cells-shown"), kFlashPeak);
+            leaveBoard();
+        }
+    }
+    /// Every cell of the picture painted in its paint, and one background cell, as near the
+    /// middle as can be, in a paint that no clue around it counts: as the game would load a
+    /// level in progress.
+    void paintWithOneStray(TLevel& level) {
+        for (const auto& row : level.tile) {
+            for (const auto& cell : row) cell->putColor = cell->color;
+        }
+        const auto countedAround = [&](const TTile& cell, const TColor* paint) {
+            for (int r = std::max(cell.r - 1, 0); r <= std::min(cell.r + 1, level.rows - 1); ++r) {
+                for (int c = std::max(cell.c - 1, 0); c <= std::min(cell.c + 1, level.cols - 1);
+                     ++c) {
+                    if (level.tile[r][c]->number == paint) return true;
+                }
+            }
+            return false;
+        };
+        TTile* stray = nullptr;
+        TColor* strayPaint = nullptr;
+        int bestDistance = 0;
+        for (const auto& row : level.tile) {
+            for (const auto& cell : row) {
+                if (cell->color || cell->isZero || cell->number) continue;
+                const int distance =
+                    std::abs(2 * cell->r - level.rows) + std::abs(2 * cell->c - level.cols);
+                if (stray && distance >= bestDistance) continue;
+                for (TColor* paint : level.availableColors) {
+                    if (!paint || isXMarker(paint) || countedAround(*cell, paint)) continue;
+                    stray = cell.get();
+                    strayPaint = paint;
+                    bestDistance = distance;
+                    break;
+                }
+            }
+        }
+        if (!stray) game_.giveUp("no background cell can take a stray paint");
+        stray->putColor = strayPaint;
+        level.COUNT_UserPutColorNumber();
+        const TLevel::FillProgress progress = level.fillProgress();
+        if (!progress.cluesMet || progress.coloursBalanced) {
+            game_.giveUp("the stray cell upsets a clue");
+        }
+    }
+
     /// 20 x 20 cells in blocks of 4 x 4 cells, 25 blocks over the paints in turn; the clue
     /// of every cell counts its paint in the cell's 3 x 3 neighbourhood. Every fifth cell
     /// is painted, every seventh X-marked with the paint of the block to its right.
