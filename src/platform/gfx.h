@@ -147,6 +147,8 @@ FontPtr DefaultFont();
 /// scale. The height is the font's line height, whatever the text.
 int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
+/// The width of a text in the current font, in units without rounding.
+float TextAdvance(const std::string& text);
 /// Draws a text with its top-left corner on (x, y), under the current state.
 void DrawText(const std::string& text, float x, float y);
 

@@ -205,6 +205,11 @@ int TextWidth(const std::string& text) {
     return static_cast<int>((scaled + font->unitsPerEm - 1) / font->unitsPerEm);
 }
 
+float TextAdvance(const std::string& text) {
+    const FontPtr font = GetImageFont();
+    return font ? font->toVirtual(font->units(text)) : 0;
+}
+
 int TextHeight(const std::string&) {
     const FontPtr font = GetImageFont();
     return font ? font->lineHeight : 0;

@@ -1,6 +1,8 @@
 #include "puzzle/clue_numbers.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "frame/screen.h"
 #include "frame/timing.h"
@@ -19,6 +21,37 @@ constexpr float kColumnStep = 0.7f;  // column clues stack in 0.7 cell heights
 
 int truncated(float v) {
     return plat::Truncate(v);
+}
+
+// The digit face gives every digit the same width, and its 1 stands in that width with wide
+// margins: in a clue such as 13 the gap after the 1 came near the gap between two clues of
+// a large board, and the clue read as two. In a clue of several digits, the digit after a 1
+// closes up by this share of a digit's width, to the spacing the other digits keep.
+constexpr float kAfterOneCloseUp = 0.2f;
+
+/// Where each digit of a clue starts, from the clue's left edge, and the clue's width: in
+/// units of the current font.
+struct DigitPlaces {
+    std::vector<float> starts;
+    float width = 0;
+};
+DigitPlaces placeDigits(const std::string& text) {
+    DigitPlaces places;
+    const float closeUp = kAfterOneCloseUp * plat::TextAdvance("0");
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        places.starts.push_back(places.width);
+        places.width += plat::TextAdvance(text.substr(i, 1));
+        if (text[i] == '1' && i + 1 < text.size()) places.width -= closeUp;
+    }
+    return places;
+}
+
+/// Draws the clue's text with its top-left corner on (x, y), its digits placed as above.
+void drawDigits(const std::string& text, const DigitPlaces& places, int x, int y) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        plat::DrawText(text.substr(i, 1), static_cast<float>(x) + places.starts[i],
+                       static_cast<float>(y));
+    }
 }
 
 TNumber makeClue(TLevel& level, int size, std::vector<TATile*> run, TATile* lim1, TATile* lim2) {
@@ -140,13 +173,15 @@ void TNumber::drawIn(float x, float y, int red, int green, int blue) const {
     plat::SetScale(1, 1);
     plat::SetImageFont(font[clampSizeClass(size)]);
     const float opacity = (level ? level->emptyA : 1) * GetMyAlpha() * alpha;
-    const int halfW = plat::TextWidth(text) / 2, halfH = plat::TextHeight(text) / 2;
+    const DigitPlaces places = placeDigits(text);
+    const int halfW = static_cast<int>(std::ceil(places.width)) / 2;
+    const int halfH = plat::TextHeight(text) / 2;
 
     plat::SetColor(0, 0, 0);
     plat::SetAlpha(opacity);
-    plat::DrawText(text, truncated(x + 2 - halfW), truncated(y + 2 - halfH));
+    drawDigits(text, places, truncated(x + 2 - halfW), truncated(y + 2 - halfH));
     plat::SetColor(red, green, blue);
-    plat::DrawText(text, truncated(x - halfW), truncated(y - halfH));
+    drawDigits(text, places, truncated(x - halfW), truncated(y - halfH));
     if (a != 1) _DrawLineCross(x, y, opacity);
 }
 

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/gfx.h"
+#include "platform/system.h"
 #include "puzzle_fixture.h"
 
 namespace {
@@ -135,3 +139,58 @@ TEST_F(ClueNumbers, ReloadedLevelBuildsFreshCluesFromItsCells) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The widest stretch of columns without yellow ink between the first and the last inked
+/// column of [left, right), over the rows [top, top + height) of the back buffer.
+int widestGap(const std::vector<std::uint8_t>& rgba, int left, int right, int top, int height) {
+    std::vector<bool> inked;
+    for (int x = left; x < right; ++x) {
+        bool ink = false;
+        for (int y = top; y < top + height; ++y) {
+            const std::uint8_t* p = &rgba[(y * 1024 + x) * 4];
+            ink = ink || (p[0] > 128 && p[1] > 128 && p[2] < 100);
+        }
+        inked.push_back(ink);
+    }
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+    int widest = 0, run = 0;
+    for (auto it = first; it < last; ++it) {
+        run = *it ? 0 : run + 1;
+        widest = std::max(widest, run);
+    }
+    return widest;
+}
+
+}  // namespace
+
+TEST_F(ClueNumbers, TheDigitsOfOneClueStandTogether) {
+    // The digit face gives its 1 wide margins: without closing up, 13 shows a gap after the
+    // 1 twice that inside 23, and a large board's clues read as two numbers each.
+    if (!plat::DisplayOpen()) plat::OpenDisplay(1024, 768, false);
+    plat::SetVirtualResolution(1024, 768);
+    plat::SetOrigin(0, 0);
+    plat::SetViewport(0, 0, 1024, 768);
+    TNumber::font[0] = plat::LoadImageFont(plat::Embedded("font2.ttf"), 32);
+    const int values[] = {13, 23, 11, 21, 10, 20};
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    rig::ResetDrawing();
+    for (int i = 0; i < 6; ++i) {
+        TNumber clue;
+        clue.tiles.assign(static_cast<std::size_t>(values[i]), nullptr);
+        clue.draw(100.0f + 100 * i, 100);
+    }
+    plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
+    const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
+    std::vector<int> gaps;
+    for (int i = 0; i < 6; ++i)
+        gaps.push_back(widestGap(rgba, 60 + 100 * i, 140 + 100 * i, 80, 40));
+    for (int i = 0; i < 6; i += 2) {
+        EXPECT_GT(gaps[i], 0) << values[i];  // still two digits
+        EXPECT_LE(gaps[i], gaps[i + 1]) << values[i] << " beside " << values[i + 1];
+    }
+    TNumber::font[0] = nullptr;
+}
