@@ -192,8 +192,8 @@ public:
                 colSY + kStep * static_cast<float>(k / kColumns)};
     }
     /// The stray-cells button's top-left corner; its picture gives its size. It stands in a
-    /// well of its own between the palette and the hint rack, 40 units above the place the
-    /// design first gave it, where it covered the first row of hints (from y 520).
+    /// well of its own between the palette and the hint rack, clear of the first row of
+    /// hints (from y 520), which a button at y 510 covered.
     static constexpr PanelPoint kPomButtonSpot{850, 468};
 
     /// Where the stray-cells help band and its text stand.

@@ -572,7 +572,7 @@ private:
             resume(kTrybFill);
             waitFor(playing, "a board with a stray cell");
             waitFor([] { return mainGame->butA == 1; }, "the stray-cells button");
-            game_.point(520, 300);  // off the panel
+            game_.point(40, 300);  // beside the largest board, off the panel
             shoot(sizeName("dovod-stray-cells"));
             const auto& button = mainGame->pomButton[0];
             game_.click(mainGame->kPomButtonSpot.x + ImgWidth(button) / 2,
