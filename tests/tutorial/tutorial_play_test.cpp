@@ -2,6 +2,8 @@
 // once straight through and once with a restart in the middle of every level: every tip
 // shows, in order, none is left pending, and the tutorial hands over to the map.
 
+#include <cstdlib>
+
 #include "tutorial_fixture.h"
 #include "tutorial_lessons.h"
 
@@ -9,7 +11,13 @@ namespace tutorialtest {
 namespace {
 
 constexpr long kFrameLimit = 60 * 60 * 15;
-const std::string kShots = "/tmp/tessarin-tutorial-";
+
+/// Where each tip's screenshot goes: this prefix, the tip's id and ".png". Set
+/// TESSARIN_TUTORIAL_SHOTS to keep the pictures of two checkouts apart.
+std::string shotPrefix() {
+    const char* prefix = std::getenv("TESSARIN_TUTORIAL_SHOTS");
+    return prefix && *prefix ? prefix : "/tmp/tessarin-tutorial-";
+}
 
 struct Run {
     const char* name;
@@ -41,7 +49,8 @@ protected:
 
 TEST_P(TutorialPlay, EveryTipShowsInOrderAndTheTutorialEndsOnTheMap) {
     Pupil pupil(GetParam().lessons());
-    pupil.shootTips([](const std::string& id) { return kShots + id + ".png"; });
+    pupil.shootTips(
+        [prefix = shotPrefix()](const std::string& id) { return prefix + id + ".png"; });
     startRun();
     EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
     EXPECT_EQ(pupil.shown, tipIdsOf(GetParam().tryb));
