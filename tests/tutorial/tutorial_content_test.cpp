@@ -31,6 +31,9 @@ constexpr int kTextCentre = 420;
 constexpr int kMargin = 16;
 constexpr int kArrowHalf = 40;  // the arrow picture is 64 x 80, centred
 constexpr int kArrowReach = 25;
+// The gilt part of the arrow picture round its centre, the point included: the rest of the
+// picture is clear and may lie over a cell.
+constexpr float kArrowGiltHalfLength = 35, kArrowGiltHalfWidth = 23;
 
 std::string levelPath(int tryb, int level) {
     const std::string n = std::to_string(level);
@@ -156,6 +159,44 @@ TEST_F(ShippedTutorial, ArrowsStayLeftOfThePanel) {
             EXPECT_GE(x - kArrowHalf, 0);
             EXPECT_GE(y - kArrowHalf, 0);
             EXPECT_LE(y + kArrowHalf, 768);
+        }
+    }
+}
+
+TEST_F(ShippedTutorial, DovodArrowsPointFromBesideTheBoard) {
+    // Every cell of a Dovod board is open to the brush while a tip shows (a Kestrava tip
+    // locks all but its lit cells), so an arrow over a cell hides one the player may need.
+    for (const TTutorialTip* tip : tips()) {
+        if (tip->tryb != kTrybFill) continue;
+        const auto level = LoadLevel(levelPath(tip->tryb, tip->numerLevelu), 0);
+        ASSERT_TRUE(level->hasBoard());
+        const float half = level->tileW * level->scale / 2;
+        for (const TTipCommand& action : tip->allActions) {
+            if (action[0] != "ARROW") continue;
+            SCOPED_TRACE(tip->id + ": ARROW " + action[1] + " " + tipWord(action, 2) + " " +
+                         tipWord(action, 3));
+            const float x = static_cast<float>(tipNumber(action, 1));
+            const float y = static_cast<float>(tipNumber(action, 2));
+            const int rot = tipNumber(action, 3);
+            ASSERT_EQ(rot % 90, 0) << "an arrow along the screen's axes";
+            // Where it points, and the box its gilt sweeps over a whole swing.
+            const float dx = std::round(std::cos((rot + 90) * 3.14159265f / 180));
+            const float dy = std::round(std::sin((rot + 90) * 3.14159265f / 180));
+            const float back = -kArrowGiltHalfLength, front = kArrowReach + kArrowGiltHalfLength;
+            const float acrossX = dx == 0 ? kArrowGiltHalfWidth : 0;
+            const float acrossY = dy == 0 ? kArrowGiltHalfWidth : 0;
+            const float left = x + std::min(dx * back, dx * front) - acrossX;
+            const float right = x + std::max(dx * back, dx * front) + acrossX;
+            const float top = y + std::min(dy * back, dy * front) - acrossY;
+            const float bottom = y + std::max(dy * back, dy * front) + acrossY;
+            for (const auto& row : level->tile) {
+                for (const auto& cell : row) {
+                    const bool over = left < cell->x + half && cell->x - half < right &&
+                                      top < cell->y + half && cell->y - half < bottom;
+                    EXPECT_FALSE(over)
+                        << "over the cell at row " << cell->r << ", column " << cell->c;
+                }
+            }
         }
     }
 }
