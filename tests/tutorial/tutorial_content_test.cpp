@@ -201,6 +201,21 @@ TEST_F(ShippedTutorial, DovodArrowsPointFromBesideTheBoard) {
     }
 }
 
+TEST_F(ShippedTutorial, DovodTeachesStrayCellsOnceByTheNameOfTheirButton) {
+    // With every clue met and a painted cell outside the picture the game offers a button
+    // that shows such cells; the player should have heard of them, by that name, before.
+    int teaching = 0;
+    for (const TTutorialTip* tip : tips()) {
+        const std::string text = plat::UpperCase(tip->txt);
+        if (text.find("STRAY CELL") == std::string::npos) continue;
+        EXPECT_EQ(tip->tryb, kTrybFill) << tip->id;
+        ++teaching;
+    }
+    EXPECT_EQ(teaching, 1);
+    EXPECT_NE(plat::UpperCase(mainGame->txtShowBadTiles).find("STRAY"), std::string::npos)
+        << mainGame->txtShowBadTiles;
+}
+
 TEST_F(ShippedTutorial, CellsNamedByATipAreOnItsBoard) {
     static const std::set<std::string> cellWords = {"LIGHT-UP", "SET-ZADANIE",        "TURN-OFF",
                                                     "TURN-ON",  "TURN-ON-WITH-LIGHT", "CLEARED"};

@@ -102,6 +102,7 @@ inline std::map<std::string, Pupil::Lesson> dovodLessons() {
         {"D4-ALONE", [](Pupil& p) { p.finishAlone(); }},
         {"D5-COLOURS", [](Pupil& p) { p.clickToGoOn(); }},
         {"D5-RED", [block](Pupil& p) { p.drag(block(0, 0, 3, 3)); }},
+        {"D5-STRAYS", [](Pupil& p) { p.clickToGoOn(); }},
         {"D5-GREEN", [](Pupil& p) { p.finishAlone(); }},
         {"D6-SHOW", [](Pupil& p) { p.clickAt(kShowX, kShowY); }},
         {"D6-ALONE", [](Pupil& p) { p.finishAlone(); }},

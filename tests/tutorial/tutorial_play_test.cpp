@@ -62,16 +62,25 @@ TEST_P(TutorialPlay, EveryTipShowsInOrderAndTheTutorialEndsOnTheMap) {
 
 TEST_P(TutorialPlay, ARestartInTheMiddleOfEachLevelLeavesNoTipStuck) {
     Pupil pupil(GetParam().lessons());
-    // On each level, a tip in its middle: the board is fresh, the tips before it done.
+    // On each level, a tip in its middle: the board is fresh, the tips before it done. The
+    // click on Pause would itself end a tip that waits for a click, so it is the nearest
+    // tip at or before the middle that waits for the board.
+    const auto waitsForAClick = [](const TTutorialTip& tip) {
+        return tip.eraseConds.size() == 1 && tip.eraseConds[0][0] == "MOUSE";
+    };
     std::vector<std::string> restartedAt;
     for (int level = 1; level <= GetParam().tutorialLevels; ++level) {
-        std::vector<std::string> ids;
+        std::vector<const TTutorialTip*> onLevel;
         for (const auto& tip : tutorial->tipsList) {
-            if (tip->tryb == GetParam().tryb && tip->numerLevelu == level) ids.push_back(tip->id);
+            if (tip->tryb == GetParam().tryb && tip->numerLevelu == level) {
+                onLevel.push_back(tip.get());
+            }
         }
-        ASSERT_GE(ids.size(), 2u) << "level " << level;
-        pupil.leaveAt(ids[ids.size() / 2], "restart");
-        restartedAt.push_back(ids[ids.size() / 2]);
+        ASSERT_GE(onLevel.size(), 2u) << "level " << level;
+        std::size_t middle = onLevel.size() / 2;
+        while (middle > 0 && waitsForAClick(*onLevel[middle])) --middle;
+        pupil.leaveAt(onLevel[middle]->id, "restart");
+        restartedAt.push_back(onLevel[middle]->id);
     }
     startRun();
     EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
