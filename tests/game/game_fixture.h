@@ -20,6 +20,8 @@
 #include "game/hints.h"
 #include "game/main_game.h"
 #include "gui/gui.h"
+#include "platform/aspect.h"
+#include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "profile/options.h"
@@ -41,11 +43,19 @@ public:
     using Step = std::function<bool()>;
     static constexpr int kDialogFadeInFrames = 70;
 
-    /// Points at a place of the virtual screen, computed when the step runs.
+    /// Points at a place of the virtual screen, computed when the step runs, wherever the
+    /// display shows it (a wide or windowed display moves and stretches the screen).
     Player& moveTo(std::function<std::pair<float, float>()> where) {
         return then([where] {
             const auto [x, y] = where();
-            plat::headless::MovePointerPixels(x, y);
+            const float vw = plat::VirtualWidth(), vh = plat::VirtualHeight();
+            if (vw <= 0 || vh <= 0) {
+                plat::headless::MovePointerPixels(x, y);
+                return;
+            }
+            plat::headless::MovePointerPixels(
+                (x + plat::AspectOriginX()) * static_cast<float>(plat::DisplayWidth()) / vw,
+                (y + plat::AspectOriginY()) * static_cast<float>(plat::DisplayHeight()) / vh);
         });
     }
     Player& moveTo(float x, float y) {

@@ -1,9 +1,9 @@
 // The screen tour: the real game, started as a player starts it, is driven on the headless
 // platform to every screen and state a player meets (the loading screen, the title and its
 // dialogs, the map, the stage screen, boards of every size class of both kinds, hints,
-// a loss, the summary, the options, the profiles, an outro page and the credits), and each
-// one is saved as a PNG, then all of them as a contact sheet. Look at the sheet before and
-// after every change of art or layout.
+// a loss, the summary, the options, the profiles, an outro page, the credits and every tip
+// of the Dovod tutorial), and each one is saved as a PNG, then all of them as a contact
+// sheet. Look at the sheet before and after every change of art or layout.
 //
 //   tour --out DIR [--full WxH]... [--window WxH]...
 //
@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,7 @@
 #include "rig/game.h"
 #include "rig/rig.h"
 #include "rig/script_beside.h"
+#include "tutorial/tutorial_lessons.h"
 
 namespace fs = std::filesystem;
 
@@ -79,8 +81,9 @@ struct Display {
 };
 
 // Frames of the virtual clock (60 a second).
-constexpr long kShowLimit = 60 * 20;   // a screen or dialog to show
-constexpr long kBoardLimit = 60 * 60;  // a played board to settle
+constexpr long kShowLimit = 60 * 20;           // a screen or dialog to show
+constexpr long kBoardLimit = 60 * 60;          // a played board to settle
+constexpr long kTutorialLimit = 60 * 60 * 15;  // a whole tutorial
 /// Frames a screen is given after it counts as shown, for the last fades and glows.
 constexpr long kSettle = 45;
 /// Frames after a press of the stray-cells button until the marked cells are brightest.
@@ -152,6 +155,7 @@ public:
         kestravaBoards();
         dovodBoards();
         lastLevelToTheCredits();
+        dovodTutorial();
     }
 
     int shots = 0;
@@ -177,10 +181,14 @@ private:
     /// Lets the screen settle, then saves the frame as NN-name.png.
     void shoot(const std::string& name, long settle = kSettle) {
         game_.frames(settle);
+        const std::string path = nextShot(name);
+        if (!plat::headless::SaveFramePng(path)) game_.giveUp("cannot write " + path);
+    }
+    /// The path of the next picture, NN-name.png.
+    std::string nextShot(const std::string& name) {
         ++shots;
         const std::string number = (shots < 10 ? "0" : "") + std::to_string(shots);
-        const std::string path = folder_ + "/" + number + "-" + name + ".png";
-        if (!plat::headless::SaveFramePng(path)) game_.giveUp("cannot write " + path);
+        return folder_ + "/" + number + "-" + name + ".png";
     }
 
     // ---- The roads through the title screen ----
@@ -696,6 +704,38 @@ private:
                 "the credits");
         shoot("credits", 60 * 3);
         game_.key(plat::key::Space);
+        toTitle();
+    }
+
+    /// A new Dovod run from the title screen, its tutorial played as each tip asks: a
+    /// picture of every tip once it has faded in, then the map it hands over to.
+    void dovodTutorial() {
+        toTitle();
+        game_.clickWidget(mainMenu->gui.get(), "play");
+        waitFor([] { return shown(*pickTryb); }, "the mode picker");
+        closeWith(*pickTryb, "normal");
+        waitFor([] { return shown(*questContinue) || playing(); },
+                "the continue dialog or the first tutorial level");
+        if (shown(*questContinue)) {
+            game_.clickWidget(questContinue->gui.get(), "new");
+            waitFor([] { return shown(*popUp); }, "the question before starting anew");
+            closeWith(*popUp, "yes");
+        }
+        waitFor(playing, "the first Dovod tutorial level");
+        tutorialtest::Pupil pupil(tutorialtest::dovodLessons());
+        pupil.shootTips([this](const std::string& id) {
+            std::string name = "dovod-tutorial-" + id;
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return nextShot(name);
+        });
+        game_.until([] { return control->where == screen_id::kMapScreen; }, kTutorialLimit,
+                    "the Dovod tutorial to hand over to the map", [&] { pupil.frame(); });
+        if (pupil.shown != tutorialtest::tipIdsOf(kTrybFill)) {
+            game_.giveUp("the Dovod tutorial did not show every tip in order");
+        }
+        waitFor(mapShown, "the map after the tutorial");
+        game_.clickWidget(mapScreen->gui.get(), "MENU");
         toTitle();
     }
 
