@@ -146,6 +146,21 @@ TEST_F(ShippedTutorial, TextFitsLeftOfThePanelAndOnTheScreen) {
     }
 }
 
+TEST_F(ShippedTutorial, DovodTipsUpUntilTheWinKeepTheirTextAboveTheStrayBand) {
+    // With every clue met and stray cells painted, the game screen lays a help band over
+    // the screen's foot; a tip that lasts until the win is still up then, under that band.
+    constexpr int kStrayBandTop = 668;
+    for (const TTutorialTip* tip : tips()) {
+        if (tip->tryb != kTrybFill || !has(tip->eraseConds, "LEVEL-FINISHED")) continue;
+        SCOPED_TRACE(tip->id);
+        plat::SetImageFont(tip->font);
+        const int lineHeight = plat::TextHeight("");
+        const float textBottom =
+            tip->dim.y + static_cast<float>((tip->txts.size() - 1) * (lineHeight + 2) + lineHeight);
+        EXPECT_LE(textBottom, kStrayBandTop);
+    }
+}
+
 TEST_F(ShippedTutorial, ArrowsStayLeftOfThePanel) {
     for (const TTutorialTip* tip : tips()) {
         for (const TTipCommand& action : tip->allActions) {
