@@ -178,11 +178,25 @@ TEST_F(ShippedTutorial, ArrowsStayLeftOfThePanel) {
     }
 }
 
-TEST_F(ShippedTutorial, DovodArrowsPointFromBesideTheBoard) {
-    // Every cell of a Dovod board is open to the brush while a tip shows (a Kestrava tip
-    // locks all but its lit cells), so an arrow over a cell hides one the player may need.
+/// The centre of every cell of the level's board, whichever kind it is.
+template <class Visit>
+void forEachCell(const TLevel& level, Visit visit) {
+    const auto walk = [&](const auto& board) {
+        for (const auto& row : board) {
+            for (const auto& cell : row) {
+                visit(static_cast<float>(cell->x), static_cast<float>(cell->y), cell->r, cell->c);
+            }
+        }
+    };
+    walk(level.tile);
+    walk(level.atiles);
+}
+
+TEST_F(ShippedTutorial, ArrowsPointFromBesideTheBoard) {
+    // An arrow over a cell hides it. Every cell of a Dovod board is open to the brush while
+    // a tip shows, and a Kestrava tip that asks for a lit cell hides it, or the cells the
+    // player reads it by, under the gilt.
     for (const TTutorialTip* tip : tips()) {
-        if (tip->tryb != kTrybFill) continue;
         const auto level = LoadLevel(levelPath(tip->tryb, tip->numerLevelu), 0);
         ASSERT_TRUE(level->hasBoard());
         const float half = level->tileW * level->scale / 2;
@@ -204,14 +218,11 @@ TEST_F(ShippedTutorial, DovodArrowsPointFromBesideTheBoard) {
             const float right = x + std::max(dx * back, dx * front) + acrossX;
             const float top = y + std::min(dy * back, dy * front) - acrossY;
             const float bottom = y + std::max(dy * back, dy * front) + acrossY;
-            for (const auto& row : level->tile) {
-                for (const auto& cell : row) {
-                    const bool over = left < cell->x + half && cell->x - half < right &&
-                                      top < cell->y + half && cell->y - half < bottom;
-                    EXPECT_FALSE(over)
-                        << "over the cell at row " << cell->r << ", column " << cell->c;
-                }
-            }
+            forEachCell(*level, [&](float cx, float cy, int r, int c) {
+                const bool over =
+                    left < cx + half && cx - half < right && top < cy + half && cy - half < bottom;
+                EXPECT_FALSE(over) << "over the cell at row " << r << ", column " << c;
+            });
         }
     }
 }
