@@ -2,7 +2,7 @@
 // platform to every screen and state a player meets (the loading screen, the title and its
 // dialogs, the map, the stage screen, boards of every size class of both kinds, hints,
 // a loss, the summary, the options, the profiles, an outro page, the credits and every tip
-// of the Dovod tutorial), and each one is saved as a PNG, then all of them as a contact
+// of both tutorials), and each one is saved as a PNG, then all of them as a contact
 // sheet. Look at the sheet before and after every change of art or layout.
 //
 //   tour --out DIR [--full WxH]... [--window WxH]...
@@ -155,7 +155,8 @@ public:
         kestravaBoards();
         dovodBoards();
         lastLevelToTheCredits();
-        dovodTutorial();
+        tutorial(kTrybFill);
+        tutorial(kTrybPicross);
     }
 
     int shots = 0;
@@ -707,13 +708,14 @@ private:
         toTitle();
     }
 
-    /// A new Dovod run from the title screen, its tutorial played as each tip asks: a
+    /// A new run of the kind from the title screen, its tutorial played as each tip asks: a
     /// picture of every tip once it has faded in, then the map it hands over to.
-    void dovodTutorial() {
+    void tutorial(int tryb) {
+        const std::string kind = tryb == kTrybPicross ? "Kestrava" : "Dovod";
         toTitle();
         game_.clickWidget(mainMenu->gui.get(), "play");
         waitFor([] { return shown(*pickTryb); }, "the mode picker");
-        closeWith(*pickTryb, "normal");
+        closeWith(*pickTryb, tryb == kTrybPicross ? "kestrava" : "normal");
         waitFor([] { return shown(*questContinue) || playing(); },
                 "the continue dialog or the first tutorial level");
         if (shown(*questContinue)) {
@@ -721,20 +723,21 @@ private:
             waitFor([] { return shown(*popUp); }, "the question before starting anew");
             closeWith(*popUp, "yes");
         }
-        waitFor(playing, "the first Dovod tutorial level");
-        tutorialtest::Pupil pupil(tutorialtest::dovodLessons());
-        pupil.shootTips([this](const std::string& id) {
-            std::string name = "dovod-tutorial-" + id;
+        waitFor(playing, "the first " + kind + " tutorial level");
+        tutorialtest::Pupil pupil(tryb == kTrybPicross ? tutorialtest::kestravaLessons()
+                                                       : tutorialtest::dovodLessons());
+        pupil.shootTips([this, kind](const std::string& id) {
+            std::string name = kind + "-tutorial-" + id;
             std::transform(name.begin(), name.end(), name.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             return nextShot(name);
         });
         game_.until([] { return control->where == screen_id::kMapScreen; }, kTutorialLimit,
-                    "the Dovod tutorial to hand over to the map", [&] { pupil.frame(); });
-        if (pupil.shown != tutorialtest::tipIdsOf(kTrybFill)) {
-            game_.giveUp("the Dovod tutorial did not show every tip in order");
+                    "the " + kind + " tutorial to hand over to the map", [&] { pupil.frame(); });
+        if (pupil.shown != tutorialtest::tipIdsOf(tryb)) {
+            game_.giveUp("the " + kind + " tutorial did not show every tip in order");
         }
-        waitFor(mapShown, "the map after the tutorial");
+        waitFor(mapShown, "the map after the " + kind + " tutorial");
         game_.clickWidget(mapScreen->gui.get(), "MENU");
         toTitle();
     }
