@@ -193,9 +193,9 @@ void forEachCell(const TLevel& level, Visit visit) {
 }
 
 TEST_F(ShippedTutorial, ArrowsPointFromBesideTheBoard) {
-    // An arrow over a cell hides it. Every cell of a Dovod board is open to the brush while
-    // a tip shows, and a Kestrava tip that asks for a lit cell hides it, or the cells the
-    // player reads it by, under the gilt.
+    // An arrow over a cell hides it: every cell of a Dovod board is open to the brush while
+    // a tip shows, and on a Kestrava board the gilt would lie over the lit cell or over the
+    // line the tip asks the player to read.
     for (const TTutorialTip* tip : tips()) {
         const auto level = LoadLevel(levelPath(tip->tryb, tip->numerLevelu), 0);
         ASSERT_TRUE(level->hasBoard());
