@@ -172,11 +172,23 @@ void TMainGame::_updateTilesOver() {
     // An armed hint acts on the hovered cell instead (the hint buttons' step).
     if (dovodActionType) return;
 
-    // The press fixes the action from the cell where its button went down.
+    std::vector<TTile*> crossed;
+    if (anyHeld) {
+        crossed = cellsCrossed(*level, from.x, from.y, mouse->x, mouse->y);
+        // The hovered cell ends the way, also where its box's edge is shared.
+        if (overTile && (crossed.empty() || crossed.back() != overTile)) {
+            crossed.push_back(overTile);
+        }
+    }
+
+    // The press fixes the action from the cell where its button went down, or where the
+    // stroke first reached the board when it went down beside it.
     const bool leftBegins = mouse->leftHolded && !lastMouseLeftHolded;
     const bool rightBegins = mouse->rightHolded && !lastMouseRightHolded;
     if (leftBegins || rightBegins) {
-        if (TTile* pressed = cellAt(*level, from.x, from.y)) {
+        TTile* pressed = cellAt(*level, from.x, from.y);
+        if (!pressed && !crossed.empty()) pressed = crossed.front();
+        if (pressed) {
             badTiles.clear();
             if (leftBegins && pickedColor) {
                 if (isXMarker(pickedColor)) {
@@ -192,11 +204,6 @@ void TMainGame::_updateTilesOver() {
     }
 
     if (anyHeld) {
-        std::vector<TTile*> crossed = cellsCrossed(*level, from.x, from.y, mouse->x, mouse->y);
-        // The hovered cell ends the way, also where its box's edge is shared.
-        if (overTile && (crossed.empty() || crossed.back() != overTile)) {
-            crossed.push_back(overTile);
-        }
         if (!crossed.empty()) badTiles.clear();
         if (!crossed.empty() && mouse->leftHolded && mouse->rightHolded) {
             mouse->clear();  // both buttons work no cell

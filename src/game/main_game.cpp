@@ -210,6 +210,8 @@ void TMainGame::forgetPointerState() {
     overTiles.clear();
     butA = dButA = 0;
     pomButtonOver = false;
+    // A button still down from the last level's stroke begins a new one where it is.
+    lastMouseLeftHolded = lastMouseRightHolded = false;
 }
 
 bool TMainGame::playable() const {

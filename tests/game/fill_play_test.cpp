@@ -150,6 +150,51 @@ TEST_F(FillPlay, AFastStrokeWorksEveryCellOnItsWay) {
     EXPECT_EQ(seen[3], (Board{"....R", ".R.R.", "R.R..", ".R.R.", "R...."}));
 }
 
+// A stroke that goes down beside the board and reaches it before a frame looks paints,
+// as one that went down on an empty cell does, whatever the stroke before it did.
+TEST_F(FillPlay, AStrokeFromBesideTheBoardTakesItsActionFromTheFirstCellItReaches) {
+    TLevel& level = startLevel("fill_corners.lvl");
+    std::vector<std::string> seen;
+    waitForPlay();
+    stroke(player, {{2, 2}}, fillCell);
+    stroke(player, {{2, 2}}, fillCell);  // takes the paint off again: the action is "take away"
+    player.then([] {
+        const auto [x0, y0] = fillCell(2, 0)();
+        const auto [x1, y1] = fillCell(2, 1)();
+        plat::headless::MovePointerPixels(x0 - (x1 - x0), y0);
+        plat::headless::SetButton(plat::kLeftButton, true);
+        plat::headless::MovePointerPixels(x1, y1);
+    });
+    player.wait(1).release().wait(1).then([&] { seen = paintOf(level); });
+    player.then([] { mainGame->_exit = 1; });
+    play();
+    EXPECT_EQ(seen, (std::vector<std::string>{".....", ".....", "RR...", ".....", "....."}));
+}
+
+// A level won by a stroke whose button is still down when the win lands; on the next
+// level the button goes down again while its cells fly in and stays down into play. That
+// stroke begins where the pointer is: it is no part of the last level's stroke.
+TEST_F(FillPlay, AStrokeOfTheLevelBeforeReachesNoCellOfTheNext) {
+    startLevel("fill_corners.lvl");
+    waitForPlay();
+    stroke(player, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, fillCell);
+    player.moveTo(kOrangeX, kPaletteY).wait(1).tap().wait(1);
+    player.moveTo(fillCell(3, 3)).wait(1).press();
+    for (auto [r, c] : {std::pair{3, 4}, {4, 4}, {4, 3}}) player.moveTo(fillCell(r, c)).wait(1);
+    player.wait(5).release().wait(1);
+    continueFromSummary();
+    EXPECT_EQ(play(), "NEXT-LEVEL");
+
+    TLevel& next = startLevel("fill_corners.lvl");
+    player.moveTo(fillCell(0, 4)).wait(1).press();
+    waitForPlay();
+    std::vector<std::string> seen;
+    player.wait(3).release().wait(1).then([&] { seen = paintOf(next); });
+    player.then([] { mainGame->_exit = 1; });
+    play();
+    EXPECT_EQ(seen, (std::vector<std::string>{"....R", ".....", ".....", ".....", "....."}));
+}
+
 TEST_F(FillPlay, TheStrayCellsButtonHasAPlaceOfItsOwnAndRoomForItsCaption) {
     startLevel("fill_corners.lvl");
     const auto& button = mainGame->pomButton[0];
