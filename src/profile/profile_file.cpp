@@ -15,6 +15,7 @@
 // current level's own file, and a board of another level is moved aside, not lost.
 
 #include <algorithm>
+#include <cctype>
 
 #include "campaign/level_manager.h"
 #include "datafiles/rcm.h"
@@ -39,6 +40,38 @@ constexpr int kMostEntries = 10000;
 /// A count of the file, held between 0 and `most`.
 int countAt(const TRCMFile& file, const std::string& key, int most) {
     return std::clamp(file.getInt(key), 0, most);
+}
+
+/// The group at a key path such as "profile::stagesPicross::", or null.
+const TRCMGroup* groupAt(const TRCMFile& file, const std::string& keyPath) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0; from < keyPath.size();) {
+        const std::size_t end = keyPath.find("::", from);
+        const std::size_t stop = end == std::string::npos ? keyPath.size() : end;
+        if (stop > from) parts.push_back(keyPath.substr(from, stop - from));
+        from = stop + 2;
+    }
+    parts.emplace_back();  // the place of an entry's name, which the lookup skips
+    return file.getGroup(parts);
+}
+
+/// How many of the group's sub-groups, or of its entries, are named `prefix` and a number:
+/// the records that the file really holds, which a count may always reach, whatever the
+/// stage lists of this run say (they may be missing, or shorter than when it was saved).
+int recordsIn(const TRCMGroup* group, const std::string& prefix, bool groups) {
+    if (!group) return 0;
+    const auto named = [&](const std::string& id) {
+        return id.size() > prefix.size() &&
+               std::isdigit(static_cast<unsigned char>(id[prefix.size()])) &&
+               plat::UpperCase(id.substr(0, prefix.size())) == plat::UpperCase(prefix);
+    };
+    int found = 0;
+    if (groups) {
+        for (const auto& each : group->_listaGrup) found += named(each->_id) ? 1 : 0;
+    } else {
+        for (const auto& each : group->_listaWpisow) found += named(each->_id) ? 1 : 0;
+    }
+    return std::min(found, kMostEntries);
 }
 
 int tutorialLevels(int tryb) {
@@ -241,7 +274,9 @@ void TProfile::_Load_Data(const TRCMFile& file) {
 std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const std::string& group,
                                                   int tryb) {
     std::vector<TProfileStage> stages;
-    const int count = countAt(file, group + "i", mostStageRecords(tryb));
+    const TRCMGroup* records = groupAt(file, group);
+    const int count = countAt(file, group + "i",
+                              std::max(mostStageRecords(tryb), recordsIn(records, "stage", true)));
     for (int n = 1; n <= count; ++n) {
         const std::string key = group + "stage" + std::to_string(n) + "::";
         TProfileStage& stage = stages.emplace_back();
@@ -250,7 +285,9 @@ std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const st
         stage.unlocked = file.getInt(key + "unlocked") != 0;
         stage.unlockShowed = file.getInt(key + "unlockShow") != 0;
         stage.storyRead = file.getInt(key + "storyRead") != 0;
-        const int levels = countAt(file, key + "levels", mostLevelRecords(stage.id, tryb));
+        const int levels = countAt(file, key + "levels",
+                                   std::max(mostLevelRecords(stage.id, tryb),
+                                            recordsIn(groupAt(file, key), "level", false)));
         for (int m = 1; m <= levels; ++m) {
             const std::string levelKey = key + "level" + std::to_string(m);
             TProfileLevel& level = stage.levels.emplace_back();

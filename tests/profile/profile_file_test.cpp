@@ -232,6 +232,24 @@ TEST_F(ProfileFileTest, DamagedCountsAreHeldToWhatTheCampaignHolds) {
     }
 }
 
+// A run whose stage lists are missing or shorter than the player's records (a damaged or
+// older install) keeps every record the file holds, and writes them all back.
+TEST_F(ProfileFileTest, RecordsBeyondThisRunsStageListsAreKept) {
+    TProfile& bob = newProfile("BOB");
+    bob.QUEST_GetLevelData(0, 1)->played = true;
+    bob.QUEST_GetLevelData(1, 1)->played = true;
+    bob.QUEST_GetLevelData(2, 1)->played = true;
+    bob.QUEST_GetLevelData(5, 4)->played = true;  // a stage and a level this campaign lacks
+    ASSERT_TRUE(bob.Save());
+    levelManager->campaign(kTrybPicross)->clear();
+    ASSERT_TRUE(loadBob()->Save());
+    levelManager->setup();
+    const auto back = loadBob();
+    EXPECT_EQ(back->stagesPicross.size(), 4u);
+    EXPECT_TRUE(back->QUEST_LevelPlayed(2, 1));
+    EXPECT_TRUE(back->QUEST_LevelPlayed(5, 4));
+}
+
 // A save killed between its two files leaves the next level's board beside the position
 // of the save before, which the game screen must not take for that level's.
 struct SetAsideCase {
