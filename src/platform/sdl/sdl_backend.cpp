@@ -48,6 +48,8 @@ public:
         // The click that brings the window forward also counts as a click.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_Init(SDL_INIT_EVENTS) != 0) SDL_Log("SDL events: %s", SDL_GetError());
+        // A message box at start-up talks to the X server before any window does.
+        WatchX11Connection(&SdlBackend::connectionLost);
     }
 
     ~SdlBackend() override { shutDown(); }
@@ -290,7 +292,7 @@ private:
             return false;
         }
         videoStarted_ = true;
-        if (driver == "x11") WatchX11Connection(&SdlBackend::connectionLost);
+        if (driver == "x11") WatchX11Connection(&SdlBackend::connectionLost);  // again, over SDL's
         SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
         return true;
     }
