@@ -150,11 +150,30 @@ std::vector<std::string> FolderEntries(const std::string& path) {
     return names;
 }
 
-bool MovePath(const std::string& from, const std::string& to) {
+namespace {
+/// True when anything has the name, a link included, whether or not it leads anywhere.
+bool nameTaken(const std::string& path) {
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(to, ec))) return false;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+}  // namespace
+
+bool MovePath(const std::string& from, const std::string& to) {
+    if (nameTaken(to)) return false;
+    std::error_code ec;
     fs::rename(from, to, ec);
     return !ec;
+}
+
+std::string MoveToFreeName(const std::string& from,
+                           const std::function<std::string(int)>& nameFor) {
+    for (int n = 1; n <= kMostFreeNames; ++n) {
+        const std::string to = nameFor(n);
+        if (MovePath(from, to)) return to;
+        // Any other failure would meet every name alike.
+        if (!nameTaken(to)) return "";
+    }
+    return "";
 }
 
 std::string RealPath(const std::string& path) {

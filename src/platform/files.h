@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders. Paths are UTF-8 strings with "/" separators.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,12 @@ bool RemoveTree(const std::string& path);
 bool RemoveFile(const std::string& path);
 /// Renames a file or folder; nothing may exist at `to`. Returns false on failure.
 bool MovePath(const std::string& from, const std::string& to);
+/// How many names MoveToFreeName tries before it gives up.
+inline constexpr int kMostFreeNames = 100;
+/// Renames a file or folder to the first of nameFor(1), nameFor(2), ... that nothing takes,
+/// not even a dangling link, trying at most kMostFreeNames of them. The name it now has, or
+/// "" when it could not be moved.
+std::string MoveToFreeName(const std::string& from, const std::function<std::string(int)>& nameFor);
 /// The names of the entries of a folder, sorted; none when it cannot be read.
 std::vector<std::string> FolderEntries(const std::string& path);
 

@@ -157,6 +157,7 @@ public:
     /// without a level in progress loses its old level file. False when something could
     /// not be written (the console says what). Nothing after the file that failed is
     /// written: when a level file fails, the old "/profile.dat" stays with its position.
+    /// Nothing is written into the folder of `keepOutOf` while anything is there.
     bool Save();
     /// Reads "/profile.dat" at the path and the levels in progress beside it, then mends
     /// what an old or damaged folder left: see profile_file.cpp.
@@ -188,6 +189,13 @@ public:
     /// The folder id that its last load or save found or left it in; empty while none
     /// holds it. It differs from GetId after a rename, or in a folder copied by hand.
     std::string savedIn;
+    /// The folder id of its name while that folder holds another profile's progress that
+    /// could not be moved aside: Save then refuses it. Empty when it may be saved.
+    std::string keepOutOf;
+    /// Level files read with it that hold another board than its position names. Each is
+    /// set aside by the save that would write over it; one that cannot be moved is kept,
+    /// and that level is not written. Reading alone leaves every file as it was.
+    std::vector<std::string> staleLevelFiles;
 
 private:
     /// The fields of one mode; all null for a mode that is neither 0 nor 1.
@@ -230,8 +238,12 @@ private:
     void _Load_Levels(const std::string& folder);
     void _mendMode(int tryb, const std::string& path);
     /// A level in progress that the game screen would take up must be the current level's
-    /// board; another one is moved aside and the current level loaded afresh.
+    /// board; another one is replaced by the current level loaded afresh, and its file is
+    /// noted in `staleLevelFiles`.
     void _checkBoard(const Mode& m, const std::string& path);
+    /// Sets aside the stale level files that a save into the folder would write over.
+    void _setAsideStale(const std::string& folder);
+    bool _isStale(const std::string& levelFile) const;
 };
 
 /// A new profile read from the profile file at the path; never null, also when the file

@@ -12,7 +12,9 @@
 // leaves a board beside the position of the save before. Nothing in the two files says
 // whether they belong together (a pair written by hand or by an earlier version has no
 // mark either); a level that the game screen would take up is therefore compared with the
-// current level's own file, and a board of another level is moved aside, not lost.
+// current level's own file, and a board of another level is moved aside, not lost. Only the
+// save that would write over it moves it: the manager also reads folders that it then
+// leaves off the list, and those stay as they were.
 
 #include <algorithm>
 #include <cctype>
@@ -120,13 +122,13 @@ bool sameBoard(const TLevel& a, const TLevel& b) {
     return true;
 }
 
-/// A free name beside the level file for a board set aside: "levelPicross-set-aside.lvl",
-/// then "-set-aside-2" and on, so that no board set aside earlier is replaced.
-std::string setAsidePath(const std::string& levelFile) {
+/// Moves the level file to a free name beside it, "levelPicross-set-aside.lvl", then
+/// "-set-aside-2" and on, so that no board set aside earlier is replaced. The new name, or
+/// "" when it could not be moved.
+std::string setAside(const std::string& levelFile) {
     const std::string stem = plat::StripExt(levelFile) + "-set-aside";
-    std::string path = stem + ".lvl";
-    for (int n = 2; plat::Exists(path); ++n) path = stem + "-" + std::to_string(n) + ".lvl";
-    return path;
+    return plat::MoveToFreeName(
+        levelFile, [&](int n) { return stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".lvl"; });
 }
 
 int numberAt(const TRCMFile& file, const std::string& key, int index) {
@@ -154,6 +156,14 @@ bool TProfile::Save() {
         return false;
     }
     const std::string folder = myDocsFolder + "/Profiles/" + id;
+    if (id == keepOutOf) {
+        if (plat::Exists(folder)) {
+            plat::Print("Profile " + name + " not saved: " + folder +
+                        " holds the progress of a profile off the list");
+            return false;
+        }
+        keepOutOf.clear();  // moved away since
+    }
     if (!plat::Exists(folder)) plat::CreateDir(folder);
 
     auto file = createRCMFile();
@@ -161,6 +171,7 @@ bool TProfile::Save() {
     _Save_Stages(*file, "profile::stagesPicross::", stagesPicross);
     _Save_Stages(*file, "profile::stagesFill::", stagesFill);
     _Save_Tutorial(*file);
+    _setAsideStale(folder);
     // The levels first: the profile file that names them follows, and only when they are
     // all written, so that the position on disk always goes with the board beside it.
     if (!_Save_Level(folder) || !file->save(folder + "/profile.dat")) return false;
@@ -168,9 +179,32 @@ bool TProfile::Save() {
 
     // A level file of a mode with no level in progress is stale: a later profile of the
     // same name, or this one after a finished campaign, must not find it.
-    if (!levelPicross) plat::RemoveFile(folder + kPicrossLevelFile);
-    if (!levelFill) plat::RemoveFile(folder + kFillLevelFile);
+    for (const auto& [level, levelFile] : {std::pair{levelPicross.get(), kPicrossLevelFile},
+                                           std::pair{levelFill.get(), kFillLevelFile}}) {
+        if (!level && !_isStale(folder + levelFile)) plat::RemoveFile(folder + levelFile);
+    }
     return true;
+}
+
+void TProfile::_setAsideStale(const std::string& folder) {
+    std::erase_if(staleLevelFiles, [&](const std::string& levelFile) {
+        if (plat::ExtractDir(levelFile) != folder) return false;  // not in this save's way
+        if (!plat::Exists(levelFile)) return true;
+        const std::string kept = setAside(levelFile);
+        if (kept.empty()) {
+            plat::Print("Level file " + levelFile +
+                        " holds another board and could not be set aside; it is kept, and "
+                        "the level in progress is not saved over it");
+            return false;
+        }
+        plat::Print("Level file " + levelFile + " holds another board; set aside as " + kept);
+        return true;
+    });
+}
+
+bool TProfile::_isStale(const std::string& levelFile) const {
+    return std::find(staleLevelFiles.begin(), staleLevelFiles.end(), levelFile) !=
+           staleLevelFiles.end();
 }
 
 void TProfile::_Save_Data(TRCMFile& file) const {
@@ -223,8 +257,12 @@ void TProfile::_Save_Tutorial(TRCMFile& file) const {
 
 bool TProfile::_Save_Level(const std::string& folder) const {
     // Nothing after a failed file is written: what stays old, stays old together.
-    if (levelPicross && !SaveLevel(*levelPicross, folder + kPicrossLevelFile)) return false;
-    return !levelFill || SaveLevel(*levelFill, folder + kFillLevelFile);
+    for (const auto& [level, levelFile] : {std::pair{levelPicross.get(), kPicrossLevelFile},
+                                           std::pair{levelFill.get(), kFillLevelFile}}) {
+        const std::string path = folder + levelFile;
+        if (level && !_isStale(path) && !SaveLevel(*level, path)) return false;
+    }
+    return true;
 }
 
 // ---- Reading ------------------------------------------------------------------------
@@ -361,15 +399,9 @@ void TProfile::_checkBoard(const Mode& m, const std::string& path) {
         plat::ExtractDir(path) + (m.tryb == kTrybPicross ? kPicrossLevelFile : kFillLevelFile);
     const std::string position =
         "stage " + std::to_string(*m.stage) + ", level " + std::to_string(*m.level);
-    const std::string kept = setAsidePath(levelFile);
-    if (plat::Exists(levelFile) && plat::MovePath(levelFile, kept)) {
-        plat::Print("Level file " + levelFile + " holds another board than " + position +
-                    " of the profile beside it; set aside as " + kept +
-                    ", the level starts afresh");
-    } else {
-        plat::Print("Level file " + levelFile + " holds another board than " + position +
-                    " of the profile beside it and could not be set aside; the level starts "
-                    "afresh");
-    }
+    plat::Print("Level file " + levelFile + " holds another board than " + position +
+                " of the profile beside it; the level starts afresh, and the file is set "
+                "aside at the next save");
+    if (!_isStale(levelFile)) staleLevelFiles.push_back(levelFile);
     replaceLevel(*m.inProgress, std::move(current));
 }

@@ -48,9 +48,9 @@ std::string unsoundBecause(const std::string& path, const TProfile& profile) {
 /// id, so no list ever picks it up; a folder moved aside earlier keeps its name, the next
 /// one taking the first free number after it. False when the folder could not be moved.
 bool moveAside(const std::string& folder, const std::string& what, const std::string& suffix) {
-    std::string aside = folder + suffix;
-    for (int n = 2; plat::Exists(aside); ++n) aside = folder + suffix + "-" + std::to_string(n);
-    if (plat::MovePath(folder, aside)) {
+    const std::string aside = plat::MoveToFreeName(
+        folder, [&](int n) { return folder + suffix + (n == 1 ? "" : "-" + std::to_string(n)); });
+    if (!aside.empty()) {
         plat::Print("Profile folder " + folder + " " + what + "; kept as " + aside);
         return true;
     }
@@ -253,21 +253,25 @@ void TProfileManager::Check() {
 }
 
 TProfile* TProfileManager::createNew(const std::string& name) {
-    clearFolderFor(nullptr, name);
-    return CreateNewProfile(name);
+    std::string keepOutOf = clearFolderFor(nullptr, name);
+    TProfile* created = CreateNewProfile(name);
+    created->keepOutOf = std::move(keepOutOf);
+    return created;
 }
 
-void TProfileManager::clearFolderFor(const TProfile* saved, const std::string& name) {
+std::string TProfileManager::clearFolderFor(const TProfile* saved, const std::string& name) {
     const std::string id = idOf(name);
-    // Its own folder, or the folder of its own earlier save, holds nobody else.
-    if (id.empty() || isListed(id)) return;
-    if (saved && (id == saved->GetId() || id == saved->savedIn)) return;
+    // Its own folder, or the folder of its own earlier save, holds nobody else; a folder
+    // that it keeps out of stays out of bounds.
+    if (saved && id == saved->GetId()) return saved->keepOutOf;
+    if (id.empty() || isListed(id)) return "";
+    if (saved && id == saved->savedIn) return "";
     const std::string folder = profilesFolder() + "/" + id;
     switch (plat::FileType(folder)) {
         case plat::FileKind::None:
-            return;
+            return "";
         case plat::FileKind::Folder:
-            if (plat::FolderEntries(folder).empty()) return;  // nothing there to lose
+            if (plat::FolderEntries(folder).empty()) return "";  // nothing there to lose
             break;
         case plat::FileKind::File:
             break;
@@ -276,12 +280,13 @@ void TProfileManager::clearFolderFor(const TProfile* saved, const std::string& n
     const bool moved = soundProfileAt(id, why)
                            ? moveAside(folder, "holds a profile that is not on the list", ".kept")
                            : moveAside(folder, "is damaged (" + why + ")", ".damaged");
-    if (!moved) return;
+    if (!moved) return id;
     // A renamed player whose rename is not saved yet had their last save there; should
     // their next save fail, the list must not name the folder that another now takes.
     for (const auto& each : profiles) {
         if (each->savedIn == id) each->savedIn.clear();
     }
+    return "";
 }
 
 bool TProfileManager::isListed(const std::string& id) const {

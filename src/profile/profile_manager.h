@@ -83,8 +83,9 @@ private:
     /// Before a profile is saved under the name: a folder of its id that is not a listed
     /// profile's is renamed to <id>.kept, or <id>.damaged when its profile file cannot be
     /// read, so that nothing is overwritten. `saved`, when not null, is the profile that
-    /// is to take the name, whose own folder is left alone.
-    void clearFolderFor(const TProfile* saved, const std::string& name);
+    /// is to take the name, whose own folder is left alone. Returns the id when the folder
+    /// could not be moved, as the profile's `keepOutOf`; else "".
+    std::string clearFolderFor(const TProfile* saved, const std::string& name);
     /// True when a listed profile saves into the folder of the id.
     bool isListed(const std::string& id) const;
 

@@ -186,7 +186,7 @@ void TProfileManager::goRename() {
     const std::string name = profileName->mainloop(this, profile->name, "", 0, 1);
     // Stored as typed; the next save writes the profile under the folder of its new name.
     if (plat::Trim(name).empty()) return;
-    clearFolderFor(profile, name);
+    profile->keepOutOf = clearFolderFor(profile, name);
     profile->name = name;
 }
 

@@ -268,6 +268,7 @@ TEST_F(ProfileFileTest, BoardOfAnotherLevelIsSetAsideAndTheNamedLevelStartsAfres
     };
     for (const SetAsideCase& c : cases) {
         SCOPED_TRACE(c.what);
+        const std::string levelFile = bobFolder() + "/" + c.levelFile + ".lvl";
         profileManager->profiles.clear();
         plat::RemoveTree(bobFolder());
         TProfile& bob = newProfile("BOB");
@@ -290,12 +291,43 @@ TEST_F(ProfileFileTest, BoardOfAnotherLevelIsSetAsideAndTheNamedLevelStartsAfres
             EXPECT_EQ(back->GetActScreen(), "MAIN-GAME");
             EXPECT_TRUE(consoleHas("holds another board than stage " + std::to_string(c.stage) +
                                    ", level 1"));
+            // The other board is set aside by the save, before the fresh one takes its file.
+            EXPECT_EQ(label(LoadLevel(levelFile, 0).get()), c.strangerLabel);
+            ASSERT_TRUE(back->Save());
+            EXPECT_EQ(label(LoadLevel(levelFile, 0).get()), c.namedLabel);
         }
         const std::string kept = bobFolder() + "/" + c.levelFile + "-set-aside";
         EXPECT_EQ(label(LoadLevel(kept + ".lvl", 0).get()), c.strangerLabel);
         EXPECT_EQ(label(LoadLevel(kept + "-2.lvl", 0).get()), c.strangerLabel);
-        EXPECT_FALSE(plat::Exists(bobFolder() + "/" + c.levelFile + ".lvl"));
     }
+}
+
+// With every name beside it taken, the other board cannot be set aside: it stays in its
+// file, and the level in progress is not saved over it.
+TEST_F(ProfileFileTest, BoardThatCannotBeSetAsideIsNeverSavedOver) {
+    TProfile& bob = newProfile("BOB");
+    playLevel(bob, 1, 1);
+    bob.SetActScreen("MAIN-GAME");
+    ASSERT_TRUE(bob.Save());
+    const std::string before = rig::ReadFile(bobFolder() + "/profile.dat");
+    playLevel(bob, 1, 2);
+    ASSERT_TRUE(bob.Save());
+    rig::WriteFile(bobFolder() + "/profile.dat", before);
+    const std::string levelFile = bobFolder() + "/levelPicross.lvl";
+    const std::string board = rig::ReadFile(levelFile);
+    for (int n = 1; n <= plat::kMostFreeNames; ++n) {
+        rig::WriteFile(bobFolder() + "/levelPicross-set-aside" +
+                           (n == 1 ? "" : "-" + std::to_string(n)) + ".lvl",
+                       "taken");
+    }
+
+    const auto back = loadBob();
+    EXPECT_EQ(label(back->levelPicross.get()), 111);
+    plat::headless::ClearLogs();
+    ASSERT_TRUE(back->Save());
+    EXPECT_TRUE(consoleHas("could not be set aside"));
+    EXPECT_EQ(rig::ReadFile(levelFile), board);
+    EXPECT_EQ(label(loadBob()->levelPicross.get()), 111);  // the file is still told apart
 }
 
 // What reading mends: the player's records always stay, and a run that was under way can

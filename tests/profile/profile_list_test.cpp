@@ -244,6 +244,74 @@ TEST_F(ProfileListTest, ProfileThatCannotBeWrittenHoldsUpNoOtherOnTheList) {
     EXPECT_EQ(profileManager->profile->name, "EVE");
 }
 
+// A folder in a new player's way that cannot be moved aside (its name with ".kept" is too
+// long for the file system) stays as it is: the new player is not saved into it.
+TEST_F(ProfileListTest, NewPlayerIsNotSavedOverAFolderThatCannotBeMovedAside) {
+    const std::string longName(63, 'd');  // an id of 251 bytes; with ".kept", 256
+    leaveSaved(longName, 3);
+    TProfile named;
+    named.name = longName;
+    const std::string folder = folderOf(named.GetId());
+    const std::string before = rig::ReadFile(folder + "/profile.dat");
+    profileManager->txtPlayer = longName;
+    plat::headless::ClearLogs();
+    profileManager->Check();  // a new player of that name, as NEW makes one
+    EXPECT_FALSE(profileManager->saveProfiles());
+    EXPECT_EQ(rig::ReadFile(folder + "/profile.dat"), before);
+    EXPECT_TRUE(consoleHas("could not be moved aside"));
+    EXPECT_TRUE(consoleHas("it is not on the list"));
+    EXPECT_EQ(loadRCMFile(listFile())->getInt("profiles::i"), 0);
+
+    // Once the folder is gone from the way, the new player is saved there.
+    ASSERT_TRUE(plat::MovePath(folder, folderOf("elsewhere")));
+    ASSERT_TRUE(profileManager->saveProfiles());
+    EXPECT_FALSE(loadProfile(folder + "/profile.dat")->QUEST_LevelPlayed(1, 1));
+    EXPECT_EQ(rig::ReadFile(folderOf("elsewhere") + "/profile.dat"), before);
+}
+
+// Reading a folder only to look at it, or to leave it off the list, changes nothing in it,
+// not even a level file that holds another board than the position beside it names.
+TEST_F(ProfileListTest, FoldersReadButNotTakenKeepTheirFiles) {
+    struct Case {
+        const char* what;
+        const char* folderId;  ///< where BOB's folder with the stale board lies
+    };
+    for (const Case c : {Case{"probed before a new player takes its name", "66_79_66"},
+                         Case{"a copy left off a list made again", "65_78_78"}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(profilesFolder());
+        ASSERT_TRUE(plat::CreateDir(profilesFolder()));
+        profileManager->profiles.clear();
+        profileManager->profile = nullptr;
+        // A save cut short: the board of level 2 beside the position of level 1.
+        TProfile bob;
+        bob.name = "BOB";
+        playLevel(bob, 1, 1);
+        bob.SetActScreen("MAIN-GAME");
+        ASSERT_TRUE(bob.Save());
+        const std::string position = rig::ReadFile(folderOf("66_79_66") + "/profile.dat");
+        playLevel(bob, 1, 2);
+        ASSERT_TRUE(bob.Save());
+        rig::WriteFile(folderOf("66_79_66") + "/profile.dat", position);
+        const std::string board = rig::ReadFile(folderOf("66_79_66") + "/levelPicross.lvl");
+        std::string folder = folderOf(c.folderId);
+        if (folder != folderOf("66_79_66")) {
+            ASSERT_TRUE(plat::MovePath(folderOf("66_79_66"), folder));
+            leaveSaved("BOB", 1);  // the one in BOB's own folder, who stays
+            profileManager->loadProfiles();
+            ASSERT_EQ(listedNames(), std::vector<std::string>{"BOB"});
+        } else {
+            profileManager->txtPlayer = "BOB";
+            profileManager->Check();
+            folder += ".kept";
+        }
+        EXPECT_EQ(plat::FolderEntries(folder),
+                  (std::vector<std::string>{"levelPicross.lvl", "profile.dat"}));
+        EXPECT_EQ(rig::ReadFile(folder + "/levelPicross.lvl"), board);
+        EXPECT_EQ(rig::ReadFile(folder + "/profile.dat"), position);
+    }
+}
+
 TEST_F(ProfileListTest, LevelMusicTurnIsTheCurrentProfiles) {
     ASSERT_TRUE(ProfileCurrMusic);
     EXPECT_EQ(ProfileCurrMusic(), nullptr);

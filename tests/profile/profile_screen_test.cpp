@@ -154,12 +154,16 @@ TEST_F(ProfileScreenTest, NewAndRenameMoveAsideAFolderOffTheList) {
         bool rename;
         const char* holds;   ///< the name in the folder's profile file; "" unreadable
         const char* keptAs;  ///< where the folder goes
+        /// What takes the name <id>.kept beforehand when it goes to ".kept-2": a folder
+        /// moved aside earlier, or a link that leads nowhere.
+        bool danglingLink = false;
     };
     const std::string bob = profilesFolder() + "66_79_66";
     for (const Case c : {Case{"new, same name", false, "BOB", ".kept"},
                          Case{"new, a copy of EVE's", false, "EVE", ".kept"},
                          Case{"new, unreadable", false, "", ".damaged"},
                          Case{"new, with a folder kept before", false, "BOB", ".kept-2"},
+                         Case{"new, with a dangling link", false, "BOB", ".kept-2", true},
                          Case{"rename, same name", true, "BOB", ".kept"},
                          Case{"rename, a copy of EVE's", true, "EVE", ".kept"},
                          Case{"rename, unreadable", true, "", ".damaged"}}) {
@@ -180,7 +184,9 @@ TEST_F(ProfileScreenTest, NewAndRenameMoveAsideAFolderOffTheList) {
             rig::WriteFile(bob + "/profile.dat", "profile {\n");
         }
         rig::WriteFile(bob + "/levelPicross.lvl", "board");
-        if (std::string(c.keptAs) == ".kept-2") {
+        if (c.danglingLink) {
+            std::filesystem::create_symlink(bob + ".nowhere", bob + ".kept");
+        } else if (std::string(c.keptAs) == ".kept-2") {
             rig::WriteFile(bob + ".kept/profile.dat", "kept before");
         }
         const std::string before = rig::ReadFile(bob + "/profile.dat");
@@ -201,7 +207,7 @@ TEST_F(ProfileScreenTest, NewAndRenameMoveAsideAFolderOffTheList) {
         EXPECT_FALSE(plat::Exists(bob + "/levelPicross.lvl"));
         EXPECT_EQ(rig::ReadFile(bob + c.keptAs + "/profile.dat"), before);
         EXPECT_EQ(rig::ReadFile(bob + c.keptAs + "/levelPicross.lvl"), "board");
-        if (std::string(c.keptAs) == ".kept-2") {
+        if (std::string(c.keptAs) == ".kept-2" && !c.danglingLink) {
             EXPECT_EQ(rig::ReadFile(bob + ".kept/profile.dat"), "kept before");
         }
         EXPECT_TRUE(consoleHas("kept as " + bob + c.keptAs));
