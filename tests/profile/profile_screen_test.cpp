@@ -216,6 +216,39 @@ TEST_F(ProfileScreenTest, NewAndRenameMoveAsideAFolderOffTheList) {
     }
 }
 
+// With every name beside it taken, the folder in a renamed player's way stays where it is:
+// the player keeps out of it, the list naming their last save, until renamed again.
+TEST_F(ProfileScreenTest, RenameKeepsOutOfAFolderThatCannotBeMovedAside) {
+    makeProfiles({"ANN"});
+    at(0)->CurrMusic = 3;
+    ASSERT_TRUE(profileManager->saveProfiles());
+    ASSERT_TRUE(withProgress("BOB").Save());
+    const std::string bob = profilesFolder() + "66_79_66";
+    const std::string before = rig::ReadFile(bob + "/profile.dat");
+    for (int n = 1; n <= plat::kMostFreeNames; ++n) {
+        rig::WriteFile(bob + ".kept" + (n == 1 ? "" : "-" + std::to_string(n)), "taken");
+    }
+    const auto renameTo = [this](const std::string& from, const std::u32string& name) {
+        rig::InputScript s;
+        s.click(kShown, kRename);
+        type(s, kShown + 2 + kShown, retyped(from, name));
+        s.click(kShown + 2 + kShown + 50, kOk);
+        run(s);
+    };
+
+    plat::headless::ClearLogs();
+    renameTo("ANN", U"bob");
+    EXPECT_EQ(names(), std::vector<std::string>{"BOB"});
+    EXPECT_EQ(rig::ReadFile(bob + "/profile.dat"), before);
+    EXPECT_TRUE(consoleHas("Profile BOB not saved"));
+    EXPECT_EQ(loadRCMFile(listFile())->getString("profiles::profile1", 0), "65_78_78");
+
+    renameTo("BOB", U"eve");
+    EXPECT_EQ(loadRCMFile(listFile())->getString("profiles::profile1", 0), "69_86_69");
+    EXPECT_EQ(loadProfile(profilesFolder() + "69_86_69/profile.dat")->CurrMusic, 3);
+    EXPECT_EQ(rig::ReadFile(bob + "/profile.dat"), before);
+}
+
 // The trials that handed a new player somebody else's stages: the folder that a rename or
 // a deletion leaves on disk is in the way of the next player of that name.
 TEST_F(ProfileScreenTest, NewAfterARenameOrADeletionStartsAnEmptyPlayer) {
