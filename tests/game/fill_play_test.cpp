@@ -110,6 +110,14 @@ std::vector<std::string> paintOf(const TLevel& level) {
     return rows;
 }
 
+/// Lets the left button go `frames` frames on, then keeps the board's paint in `seen` and
+/// ends the level.
+void releaseAndLook(Player& player, const TLevel& level, std::vector<std::string>& seen,
+                    int frames = 1) {
+    player.wait(frames).release().wait(1).then([&] { seen = paintOf(level); });
+    player.then([] { mainGame->_exit = 1; });
+}
+
 // A quick swipe shows the pointer over one cell in a frame and over a far one in the next;
 // every cell between is worked, as though the pointer had stopped on each, and the cell
 // where the button went down decides whether the stroke paints or takes paint off.
@@ -165,8 +173,7 @@ TEST_F(FillPlay, AStrokeFromBesideTheBoardTakesItsActionFromTheFirstCellItReache
         plat::headless::SetButton(plat::kLeftButton, true);
         plat::headless::MovePointerPixels(x1, y1);
     });
-    player.wait(1).release().wait(1).then([&] { seen = paintOf(level); });
-    player.then([] { mainGame->_exit = 1; });
+    releaseAndLook(player, level, seen);
     play();
     EXPECT_EQ(seen, (std::vector<std::string>{".....", ".....", "RR...", ".....", "....."}));
 }
@@ -189,8 +196,7 @@ TEST_F(FillPlay, AStrokeOfTheLevelBeforeReachesNoCellOfTheNext) {
     player.moveTo(fillCell(0, 4)).wait(1).press();
     waitForPlay();
     std::vector<std::string> seen;
-    player.wait(3).release().wait(1).then([&] { seen = paintOf(next); });
-    player.then([] { mainGame->_exit = 1; });
+    releaseAndLook(player, next, seen, 3);
     play();
     EXPECT_EQ(seen, (std::vector<std::string>{"....R", ".....", ".....", ".....", "....."}));
 }
