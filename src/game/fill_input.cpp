@@ -27,17 +27,13 @@ bool holdsX(const TTile& cell, const TColor* colour) {
     return std::find(cell.xList.begin(), cell.xList.end(), colour) != cell.xList.end();
 }
 
-/// The cell whose box holds the point, as the cells' own hover test finds it: edges
-/// included, the last one visited wins, never a fixed X cell.
+/// The cell whose box holds the point, as the cells' own hover test finds it: the last one
+/// visited wins where two boxes share an edge.
 TTile* cellAt(TLevel& level, float px, float py) {
     TTile* found = nullptr;
     for (auto& row : level.tile) {
         for (auto& cell : row) {
-            const float size = static_cast<float>(cell->GetMySizeWH()) * level.scale;
-            const float left = cell->x - size / 2, top = cell->y - size / 2;
-            if (!cell->isZero && left <= px && px <= left + size && top <= py && py <= top + size) {
-                found = cell.get();
-            }
+            if (cell->boxHolds(px, py)) found = cell.get();
         }
     }
     return found;

@@ -136,11 +136,14 @@ bool TTile::isDone() const {
 
 bool TTile::update() {
     _updateShowMeAlpha();
-    if (isZero || !mouse) return false;
-    const float scale = _level ? _level->scale : 1;
-    const float w = GetMySizeWH() * scale;
-    const float h = GetMySizeWH() * scale;
-    return mouse->inRect(x - w / 2, y - h / 2, w, h) != 0;
+    return mouse && boxHolds(mouse->x, mouse->y);
+}
+
+bool TTile::boxHolds(float px, float py) const {
+    if (isZero) return false;
+    const float size = GetMySizeWH() * (_level ? _level->scale : 1);
+    const float left = x - size / 2, top = y - size / 2;
+    return left <= px && px <= left + size && top <= py && py <= top + size;
 }
 
 void TTile::_updateShowMeAlpha() {

@@ -42,6 +42,8 @@ public:
     bool isDone() const;
     /// Once a frame: runs the show-me pulse; true when the pointer is over the cell.
     bool update();
+    /// True when the cell's box holds the point (edges included); never for a fixed X cell.
+    bool boxHolds(float px, float py) const;
     /// Ends a show-me pulse at once (a won level stops pointing out its clues).
     void stopShowMe();
     /// Eases `alpha` toward `dAlpha`.
