@@ -11,6 +11,8 @@
 #include "gui/look.h"
 #include "platform/input.h"
 #include "platform/text.h"
+#include "profile/profile.h"
+#include "profile/profile_manager.h"
 #include "sound/global_snd.h"
 
 std::unique_ptr<TOutroScreen> outroScreen;
@@ -30,6 +32,13 @@ constexpr float kArtScale = 0.5f;
 constexpr float kPromptRight = 896, kPromptTop = 537;
 constexpr TRGB kCream{243, 230, 200};
 constexpr TShadow kPromptShadow{2, 2, 0.6f};
+
+// The ending's title stands in the header's cartouche, as a stage's title does on the
+// stage screen: line 1 of its text ends Kestrava, line 2 Dovod.
+constexpr int kTitleSize = 36;
+constexpr float kTitleTop = 24;
+constexpr TShadow kTitleShadow{3, 3, 0.75f};
+constexpr int kPicrossTitleLine = 1, kFillTitleLine = 2;
 
 // The outro runs slower than the other screens: a picture fades in over 100 frames, the
 // black overlay over 40, a page over 50.
@@ -69,6 +78,11 @@ void TOutroScreen::Setup() {
         images[n - 1] =
             plat::LoadImage(bDir + "gfx/gui/stageScreen/stages/stage" + std::to_string(n) + ".jpg");
     }
+    titleFont = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kTitleSize);
+    const bool fill =
+        profileManager && profileManager->profile && profileManager->profile->tryb == 0;
+    title = readTxtData(loadTxtFile(bDir + "txt/#LANG#/outroTitle.txt"),
+                        fill ? kFillTitleLine : kPicrossTitleLine);
     const TTxtFile file = loadTxtFile(bDir + "txt/#LANG#/outro.txt");
     OutroPage.clear();
     for (int line = 1; line <= file.lines(); ++line) {
@@ -120,6 +134,8 @@ void TOutroScreen::_drawPanel() {
     setLook({.scale = kArtScale});
     plat::DrawImage(panel, 0, 0);
     plat::SetScale(1, 1);
+    plat::SetImageFont(titleFont);
+    drawShadowedText(title, centredOn(512), kTitleTop, kWhite, kTitleShadow);
     // The prompt comes with each page as the page fades in.
     prompt.draw(kPromptRight, kPromptTop, pageAlpha, kCream, kPromptShadow);
     if (pageAlpha == 1) {

@@ -2,7 +2,7 @@
 // The outro that closes a campaign: pages of "txt/#LANG#/outro.txt", one a line, shown one
 // at a time under the stage pictures inside a decorative panel. A left click turns the
 // page; a click on the last page, or Esc on any, fades the outro out. Both campaigns end
-// with the same pages.
+// with the same pages, under a title in the header that is each campaign's own.
 
 #include <array>
 #include <memory>
@@ -52,6 +52,8 @@ public:
     int LastTextInd = 0;                    ///< the last page
     float pageAlpha = 0;  ///< the page on show fading in over the one before, 0 to 1
     TClickPrompt prompt;  ///< "a click goes on", over the page's right end
+    std::string title;    ///< the ending's title, of the current player's campaign
+    plat::FontPtr titleFont;
     // `fade` is the black overlay; `alpha` is the picture on show fading in over the last.
 
 private:

@@ -4,10 +4,13 @@
 #include "campaign/popup.h"
 #include "datafiles/txt_file.h"
 #include "frame/folders.h"
+#include "gui/font_cache.h"
 #include "gui/gui.h"
 #include "gui/look.h"
 #include "platform/aspect.h"
 #include "platform/gfx.h"
+#include "profile/profile.h"
+#include "profile/profile_manager.h"
 
 std::unique_ptr<TQuestContinue> questContinue;
 
@@ -15,6 +18,13 @@ namespace {
 constexpr float kArtScale = 0.5f;
 constexpr float kDimming = 0.5f;  // of the black behind the panel, times the dialog's opacity
 constexpr int kNewGameQuestionLine = 10;
+// The heading names the campaign that would go on or start anew: the lines of the
+// Kestrava and the Dovod campaign.
+constexpr int kPicrossNameLine = 11, kFillNameLine = 12;
+constexpr int kHeadingSize = 30;
+constexpr float kHeadingMiddleY = 276;  // between the panel's top strip and the first button
+constexpr TRGB kHeadingColour{255, 206, 34};
+constexpr TShadow kHeadingShadow{2, 2, 0.6f};
 }  // namespace
 
 void TQuestContinue::Setup() {
@@ -23,12 +33,16 @@ void TQuestContinue::Setup() {
     img = LoadHImage(bDir + "gfx/gui/continueQuest/panel.png", kArtScale, kArtScale);
     MidHandleHImage(img);
     gui = LoadGui(bDir + "gfx/gui/continueQuest/" + lang + "/continueQuest.gui");
-    txtAreYouSure =
-        readTxtData(loadTxtFile(bDir + "txt/" + lang + "/mainMenu.txt"), kNewGameQuestionLine);
+    const TTxtFile texts = loadTxtFile(bDir + "txt/" + lang + "/mainMenu.txt");
+    txtAreYouSure = readTxtData(texts, kNewGameQuestionLine);
+    campaignNames = {readTxtData(texts, kFillNameLine), readTxtData(texts, kPicrossNameLine)};
+    headingFont = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kHeadingSize);
 }
 
 void TQuestContinue::prepare() {
     Setup();
+    const int tryb = profileManager && profileManager->profile ? profileManager->profile->tryb : -1;
+    heading = tryb == 0 || tryb == 1 ? campaignNames[tryb] : "";
     alpha = 0;
     dAlpha = 1;
     wynik.clear();
@@ -82,4 +96,8 @@ void TQuestContinue::_drawPanel() {
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(alpha);
     DrawHImage(img, 512, 384);
+    plat::SetImageFont(headingFont);
+    const float top = kHeadingMiddleY - plat::TextHeight(heading) / 2;
+    drawShadowedText(heading, centredOn(512), top, kHeadingColour, kHeadingShadow);
+    plat::SetColor(255, 255, 255);
 }

@@ -23,8 +23,8 @@ constexpr float kGlowAlpha = 0.75f;                             // a glow at ful
 constexpr float kGlowSpeedLow = 0.01f, kGlowSpeedHigh = 0.02f;  // 50 to 100 frames a pulse
 
 // Where the glows light the picture: the domed temple (from its top-left corner, the
-// glow reaching right and down), then the three beacon towers of the west, each glow
-// anchored on the tower's top.
+// glow reaching right and down), then the two beacon fires of the west, each glow
+// anchored on the tower's top, and the open door of the watchman's hut below them.
 constexpr std::array<int, TMapScreen::kGlows> kGlowX{635, 143, 185, 98};
 constexpr std::array<int, TMapScreen::kGlows> kGlowY{388, 287, 295, 311};
 struct Handle {

@@ -4,6 +4,9 @@
 #include "campaign/main_menu.h"
 #include "campaign/quest_continue.h"
 #include "dialog_fixture.h"
+#include "platform/headless.h"
+#include "profile/profile.h"
+#include "profile/profile_manager.h"
 
 namespace dialogtest {
 namespace {
@@ -44,6 +47,37 @@ TEST_F(ContinueDialog, IgnoresClicksUntilShownAndAfterAChoice) {
         .click(kShown + 4, kResume)  // while it fades out
         .start();
     EXPECT_EQ(questContinue->mainLoop(), "");
+}
+
+/// Pixels of the last frame in the band above the first button that are the heading's gold.
+int goldHeadingPixels() {
+    const auto pixels = plat::headless::FramePixels();
+    int n = 0;
+    for (int y = 258; y < 294; ++y) {
+        for (int x = 400; x < 624; ++x) {
+            const std::uint8_t* p = &pixels[(y * 1024 + x) * 4];
+            if (p[0] > 220 && p[1] > 170 && p[1] < 230 && p[2] < 90) ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(ContinueDialog, ItsHeadingNamesTheCampaignItWouldContinueOrStartAnew) {
+    for (const auto& [tryb, name] : {std::pair{1, "Kestrava"}, std::pair{0, "Dovod"}}) {
+        SCOPED_TRACE(name);
+        profileManager->Check();  // a player to ask
+        profileManager->profile->tryb = tryb;
+        int gold = 0;
+        rig::InputScript close;
+        close.at(kShown, [&] { gold = goldHeadingPixels(); })
+            .shoot(kShown, shot(std::string("continue-") + name))
+            .click(kShown + 1, kExit)
+            .limit(10 * kShown)
+            .start();
+        questContinue->mainLoop();
+        EXPECT_EQ(questContinue->heading, name);
+        EXPECT_GT(gold, 60);  // written where it shows, above the buttons
+    }
 }
 
 }  // namespace

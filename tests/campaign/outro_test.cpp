@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "campaign/outro_screen.h"
 #include "frame/folders.h"
 #include "gui/font_cache.h"
+#include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "profile/profile.h"
+#include "profile/profile_manager.h"
 #include "rig/game.h"
 #include "rig/input_script.h"
 #include "rig/rig.h"
@@ -29,6 +33,7 @@ protected:
         const std::string folder = rig::MakeTempDir() + "/";
         rig::WriteFile(folder + "txt/en/outro.txt", text);
         rig::WriteFile(folder + "txt/en/prompt.txt", "Click to go on\n");
+        rig::WriteFile(folder + "txt/en/outroTitle.txt", "Kestrava ends\nDovod ends\n");
         bDir = folder;
     }
 
@@ -145,6 +150,61 @@ TEST_F(OutroTest, APageIsCentredOnItsBand) {
         "every piece home.");
     EXPECT_EQ(several.h, 3 * lineHeight);
     EXPECT_EQ(several.y, static_cast<int>(666 - 1.5f * lineHeight));
+}
+
+TEST_F(OutroTest, TheHeaderHoldsTheEndingTitleOfThePlayersCampaign) {
+    constexpr int kCartoucheInside = 600;  // of the header's 640, clear of its rounded ends
+    for (const auto& [tryb, name] : {std::pair{1, "Kestrava"}, std::pair{0, "Dovod"}}) {
+        SCOPED_TRACE(name);
+        profileManager->Check();  // a player to ask
+        profileManager->profile->tryb = tryb;
+        outroScreen->Setup();
+        EXPECT_NE(outroScreen->title.find(name), std::string::npos) << outroScreen->title;
+        plat::SetImageFont(outroScreen->titleFont);
+        EXPECT_LE(plat::TextWidth(outroScreen->title), kCartoucheInside);
+    }
+    // And it shows: white letters over the header's dark cartouche.
+    script.key(30, plat::key::Escape);
+    int white = 0;
+    script.at(29, [&] {
+        const auto pixels = plat::headless::FramePixels();
+        for (int y = 20; y < 62; ++y) {
+            for (int x = 200; x < 824; ++x) {
+                const std::uint8_t* p = &pixels[(y * 1024 + x) * 4];
+                if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++white;
+            }
+        }
+    });
+    run();
+    EXPECT_GT(white, 200);
+}
+
+TEST_F(OutroTest, EveryPageStandsOnTheParchmentAndTheParchmentClearOfTheBottomEdge) {
+    outroScreen->Setup();
+    rig::ResetDrawing();
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    plat::SetScale(0.5f, 0.5f);
+    plat::DrawImage(outroScreen->panel, 0, 0);  // where the outro draws it
+    plat::SetScale(1, 1);
+    plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
+    const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
+    ASSERT_EQ(rgba.size(), std::size_t{4 * 1024 * 768});
+    // Down the middle of the screen, below the picture: the light parchment, on the wood.
+    int top = -1, bottom = -1;
+    for (int y = 500; y < 768; ++y) {
+        const std::uint8_t* p = &rgba[4 * (y * 1024 + 512)];
+        if (p[0] > 200 && p[1] > 185 && p[2] > 140) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    }
+    ASSERT_GE(top, 0) << "no parchment";
+    EXPECT_LE(bottom, 768 - 14);
+    for (const TOutroTextPage& page : outroScreen->OutroPage) {
+        EXPECT_GE(page.y, top + 6) << page.Text;
+        EXPECT_LE(page.y + page.h, bottom - 6) << page.Text;
+    }
 }
 
 TEST_F(OutroTest, NoPageEndsOnAWordAloneOnItsLastLine) {

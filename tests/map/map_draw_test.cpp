@@ -73,7 +73,7 @@ TEST_F(MapDrawing, AGlowFlipsItsTargetOnReachingIt) {
     }
 }
 
-TEST_F(MapDrawing, TheGlowsLightTheDomeAndTheBeacons) {
+TEST_F(MapDrawing, TheGlowsLightTheDomeTheBeaconsAndTheWatchmansDoor) {
     const auto glowsAt = [&](float per, const std::string& name) {
         mapScreen->lightPer.fill(per);
         mapScreen->dLightPer.fill(per);
@@ -86,7 +86,7 @@ TEST_F(MapDrawing, TheGlowsLightTheDomeAndTheBeacons) {
         int x, y;
     };
     for (const Spot s : {Spot{"dome's windows", 662, 430}, Spot{"first beacon", 143, 280},
-                         Spot{"second beacon", 185, 289}, Spot{"third beacon", 98, 304}}) {
+                         Spot{"second beacon", 185, 289}, Spot{"watchman's door", 98, 311}}) {
         SCOPED_TRACE(s.what);
         EXPECT_GT(brightness(lit, s.x, s.y), brightness(dark, s.x, s.y) + 60);
     }

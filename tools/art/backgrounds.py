@@ -312,7 +312,7 @@ def foggy_marsh():
     rng = random.Random(303)
     svg = Svg(W, H, """Stage 3: the marsh in fog. Still water under a pale morning haze with the
 sun glowing through; reed banks and a boardwalk with a lantern on the left, a willow on
-the right, lilies in front.""")
+the right, lilies on the open water.""")
     sky(svg, [(0, "#a9c3c4"), (0.3, "#d6e0d6"), (0.48, "#f2e4cc")])
     sd, sb = sun(560, 250, 40, 300, core="#fff0d0", glow="#ffe2b0")
     svg.d(sd)
@@ -371,7 +371,9 @@ the right, lilies in front.""")
         front.append(lily_pad(x, y, r))
     for x, y, s in [(415, 738, 22), (595, 732, 24), (525, 702, 16)]:
         front.append(water_lily(x, y, s))
-    svg.group("lilies in front", front)
+    # drawn for the front and moved back onto the open water, where the stage picture
+    # (y 100 to 631) shows them
+    svg.group("lilies on the open water", [f'<g transform="translate(150,80) scale(0.7)">'] + front + ['</g>'])
     fl = [(rng.uniform(0, 130) if i % 2 else rng.uniform(720, 850), rng.uniform(420, 700), rng.uniform(1.6, 2.4)) for i in range(10)]
     gd, glows = glow_dots("marshLight", "#d8ffb0", fl, core="#f4ffe0")
     svg.d(gd)
@@ -643,6 +645,9 @@ and its pavilion, birches and a jetty with a boat on the left, firs on the right
 
 
 # --- 8: the snowy mountains ---------------------------------------------------------------
+CABIN_SHIFT = (200, -150)
+
+
 def snowy_mountains():
     rng = random.Random(808)
     svg = Svg(W, H, """Stage 8: the snowy mountains. Great peaks stand at both sides of a quiet
@@ -661,9 +666,8 @@ snowfield; snow-laden firs, and a cabin with warm windows on the left.""")
         d, _ = ridge(rng, -20, W + 20, y, [(12, 260)], step=24)
         drifts.append(f'<path d="{d}" stroke="#c8d6e4" stroke-width="6" fill="none" opacity="0.6"/>')
     svg.group("snowfield", [f'<path d="{field}" fill="url(#snowfield)"/>'] + drifts)
-    left = []
-    for x, y, h in [(20, 560, 200), (150, 520, 150), (90, 610, 120), (190, 600, 90)]:
-        left.append(pine(x, y, h, col="#3f6b62", dark="#30554f", snow="#f4f7fa"))
+    # The cabin is drawn from its own corner at (6, 584) and moved out onto the snowfield,
+    # high enough to stand in the part that the stage picture shows (y 60 to 591).
     cab = ['<rect x="112" y="586" width="14" height="40" fill="#6b4a2f"/>',
            '<rect x="24" y="640" width="116" height="62" fill="#8b5e3c"/>',
            '<path d="M24,652 h116 M24,666 h116 M24,680 h116 M24,694 h116" stroke="#6b4630" stroke-width="3"/>',
@@ -673,13 +677,13 @@ snowfield; snow-laden firs, and a cabin with warm windows on the left.""")
            '<rect x="40" y="660" width="24" height="42" rx="3" fill="#4a3020"/>',
            '<rect x="84" y="654" width="28" height="22" rx="2" fill="#ffd27a"/>',
            '<path d="M98,654 v22 M84,665 h28" stroke="#8b5e3c" stroke-width="2"/>']
-    left += cab
     wd, win = glow_dots("cabinWin", "#ffd27a", [(98, 665, 6)])
     svg.d(wd)
-    left += win
     sd, smoke = soft_puffs("chimney", "#eef2f6", [(119 + k * 12, 570 - k * 36, 14 + k * 8, 10 + k * 5, 0.8 - k * 0.13) for k in range(5)])
     svg.d(sd)
-    left += smoke
+    left = [f'<g transform="translate({CABIN_SHIFT[0]},{CABIN_SHIFT[1]})">'] + cab + win + smoke + ['</g>']
+    for x, y, h in [(20, 560, 200), (150, 520, 150), (90, 610, 120), (190, 600, 90)]:
+        left.append(pine(x, y, h, col="#3f6b62", dark="#30554f", snow="#f4f7fa"))
     svg.group("firs and cabin on the left", left)
     right = []
     for x, y, h in [(780, 600, 170), (840, 560, 220), (740, 660, 110), (930, 590, 200), (1000, 620, 180)]:

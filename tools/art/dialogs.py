@@ -349,10 +349,11 @@ def medallion_mark(cx, cy):
 
 
 def continue_panel():
-    # three buttons, 220 x 48, centred on x 512 at y 330 / 396 / 462
+    # The game writes the campaign's name centred on (512, 276), on a dark band between two
+    # short rules; the three buttons stand below it (continueQuest.gui).
     b = [panel_body(CONT_W, CONT_H, r=18),
-         medallion_mark(CONT_W / 2, 50),
-         divider(40, 47, 90, 3), divider(CONT_W - 130, 47, 90, 4)]
+         rrect(72, 31, CONT_W - 144, 32, 10, f'fill="{INK}" fill-opacity="0.45"'),
+         divider(24, 47, 40, 3), divider(CONT_W - 64, 47, 40, 4)]
     return svg(CONT_W * 2, CONT_H * 2, f'<g transform="scale(2)">{"".join(b)}</g>', panel_defs(51))
 
 

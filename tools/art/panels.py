@@ -385,9 +385,10 @@ def stage_picture(n):
 # ---- The outro ----------------------------------------------------------------------------
 
 def outro_panel():
-    # The page centres on the text, whose lines centre on y 666; above its right end, on
-    # the wood, stands the line that says a click goes on.
-    sx, sy, sw, sh = 126, 572, 772, 190
+    # The page centres on the text, whose lines centre on y 666, and ends well clear of the
+    # screen's bottom edge; above its right end, on the wood, stands the line that says a
+    # click goes on.
+    sx, sy, sw, sh = 126, 584, 772, 164
     bottom = [
         tesserae_row(150, 508, 320, 7, 10, 21), tesserae_row(554, 508, 320, 7, 10, 22),
         medallion(512, 511, 12, 6),
@@ -397,9 +398,10 @@ def outro_panel():
         stud(sx + 12, sy + 10, 3), stud(sx + sw - 12, sy + 10, 3), stud(sx + 12, sy + sh - 10, 3), stud(sx + sw - 12, sy + sh - 10, 3),
         stud(60, 600, 4), stud(60, 700, 4), stud(W - 60, 600, 4), stud(W - 60, 700, 4),
     ]
-    return screen_frame(WINDOW, False, bottom, """The outro's frame, drawn at half size over the whole screen. The stage picture
-shows through the window at (117, 86); each page's black text centres on (512, 666) on the
-parchment below, and the prompt to click on stands over the parchment's right end.""", 13)
+    return screen_frame(WINDOW, True, bottom, """The outro's frame, drawn at half size over the whole screen. The ending's title
+stands in the cartouche of the header; the stage picture shows through the window at
+(117, 86); each page's black text centres on (512, 666) on the parchment below, and the
+prompt to click on stands over the parchment's right end.""", 13)
 
 
 # ---- The profile dialogs --------------------------------------------------------------------

@@ -6,8 +6,9 @@ lava down the big volcano from its crater at (810, 460), smoke from the small vo
 (297, 442) and from the vents at (546, 465) and (657, 507), glints along the west river and
 the forked stream and on the two lakes, fog over the marsh, mist around the peak at
 (897, 465), the three magic mists, sparkles over the enchanted wood, snow over the
-northern range, the three beacon fires and the glow of the shining landmark from
-(635, 388). The middle of the north (x 300-740, y 160-380) is kept quiet for the flags.
+northern range, the two beacon fires and the watchman's lit door below them, and the glow
+of the shining landmark from (635, 388). The middle of the north (x 300-740, y 160-380) is
+kept quiet for the flags.
 Run: python3 tools/art/story_map.py
 """
 import math
@@ -181,15 +182,22 @@ wrote it, tools/art/story_map.py, for the list).""", scale=2)
     comp.append(f'<circle cx="76" cy="82" r="4" fill="{BRASS_LIGHT}"/>')
     svg.group("compass rose", comp)
 
-    # --- beacon hills (fires at (143,287), (185,295), (98,311)) ------------------------
+    # --- beacon hills: two beacons burn at (143,287) and (185,295); below them, at (98,311),
+    #     the watchman's hut, whose open door glows with the hearth inside -------------
     bh = [f'<path d="{blob(rng, 140, 320, 80, 40, 10, 0.1)}" fill="#6d7d52"/>',
           f'<path d="{blob(rng, 100, 330, 42, 24, 9, 0.1)}" fill="#657548"/>',
           f'<path d="{blob(rng, 186, 318, 40, 26, 9, 0.1)}" fill="#657548"/>']
-    for x, y in [(143, 287), (185, 295), (98, 311)]:
+    for x, y in [(143, 287), (185, 295)]:
         bh.append(f'<polygon points="{x - 7},{y + 22} {x - 5},{y + 2} {x + 5},{y + 2} {x + 7},{y + 22}" fill="#9a8f80"/>'
                   f'<polygon points="{x + 1},{y + 22} {x + 1},{y + 2} {x + 5},{y + 2} {x + 7},{y + 22}" fill="#766d62"/>'
                   f'<path d="M{x - 7},{y + 2} h14 l-2,-4 h-10 Z" fill="{BRASS}"/>'
                   f'<path d="M{x - 4},{y - 2} q4,-10 4,-12 q0,2 4,12 Z" fill="#f08a3c"/>')
+    hx, hy = 98, 311
+    bh.append(f'<rect x="{hx - 9}" y="{hy - 6}" width="18" height="12" fill="#a59a88"/>'
+              f'<rect x="{hx + 3}" y="{hy - 6}" width="6" height="12" fill="#857b6c"/>'
+              f'<polygon points="{hx - 11},{hy - 5} {hx},{hy - 14} {hx + 11},{hy - 5}" fill="#6b5a3a"/>'
+              f'<rect x="{hx + 4}" y="{hy - 16}" width="3" height="6" fill="#857b6c"/>'
+              f'<rect x="{hx - 2.5}" y="{hy - 2}" width="5" height="8" rx="2" fill="#f0a04c"/>')
     svg.group("beacon hills", bh)
 
     # --- the forked stream and the west river -------------------------------------------
