@@ -116,27 +116,33 @@ TEST(ShippedPictures, EveryLevelIsAPictureOfItsOwn) {
 TEST(ShippedPictures, NoPicrossBoardPlaysAsSolidRows) {
     // A board whose lines mostly read the full side, or that one sweep over the rows and
     // columns decides, is filled in rather than solved. The first small boards may be that
-    // easy.
+    // easy. From the middle stages on, a board that is one run in every row and every
+    // column is a filled blob, swept line by line however large it is.
     constexpr int kSmallestPuzzle = 10;
+    constexpr int kSmallestLateBoard = 15;
     for (const Picture& picture : campaignPictures("picross")) {
         if (picture.side < kSmallestPuzzle) continue;
         const int side = picture.side;
         const std::vector<bool> filled = shapeOf(picture);
-        int fullRows = 0, fullColumns = 0;
+        int fullRows = 0, fullColumns = 0, splitLines = 0;
         for (int k = 0; k < side; ++k) {
-            bool row = true, column = true;
+            std::vector<bool> row, column;
             for (int j = 0; j < side; ++j) {
-                row = row && filled[k * side + j];
-                column = column && filled[j * side + k];
+                row.push_back(filled[k * side + j]);
+                column.push_back(filled[j * side + k]);
             }
-            fullRows += row;
-            fullColumns += column;
+            fullRows += std::ranges::count(row, true) == side;
+            fullColumns += std::ranges::count(column, true) == side;
+            splitLines += (runsOf(row).size() > 1) + (runsOf(column).size() > 1);
         }
         EXPECT_LE(2 * fullRows, side) << picture.source << ": " << fullRows << " full rows";
         EXPECT_LE(2 * fullColumns, side)
             << picture.source << ": " << fullColumns << " full columns";
         EXPECT_GT(solvePicross(side, side, filled).rounds, 1)
             << picture.source << " is decided in one sweep";
+        if (side >= kSmallestLateBoard) {
+            EXPECT_GT(splitLines, 0) << picture.source << " is one run in every row and column";
+        }
     }
 }
 
