@@ -75,7 +75,7 @@ public:
     TProfile* profile = nullptr;  ///< the current profile, one of `profiles`, or none
     TProfile* over = nullptr;     ///< the row under the pointer in this frame
 
-    std::string txtAlready;     ///< the name dialog's "name in use" message
+    std::string txtAlready;     ///< a "name in use" message; the name dialog reads its own
     std::string txtAreYouSure;  ///< the deletion question; "###" stands for the name
     std::string txtPlayer;      ///< the default player name
     std::string txtPlayers;     ///< the screen's title

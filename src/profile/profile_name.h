@@ -2,7 +2,8 @@
 // The profile name dialog: one line of text typed over the profile screen, for a new
 // profile or a rename. Letters are upper-cased, 15 characters at most; blanks and 28
 // punctuation marks are refused. It confirms only a name that is not blank and that no
-// other profile carries, and it cannot be cancelled while it would leave no profile.
+// other profile carries, and says under the entry why it cannot; it cannot be cancelled
+// while it would leave no profile.
 
 #include <memory>
 #include <string>
