@@ -59,3 +59,7 @@ int GetDataFolders() {
 int systemSetup() {
     return GetDataFolders();
 }
+
+std::string RunningLockFile() {
+    return myDocsFolder + "/Data/running.lock";
+}

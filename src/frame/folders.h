@@ -23,3 +23,6 @@ std::string HomeDir();
 /// parents), then loads the newsletter state.
 int GetDataFolders();
 int systemSetup();
+/// myDocsFolder + "/Data/running.lock": locked by the copy of the game that plays on this
+/// home (see StartProgram).
+std::string RunningLockFile();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -297,6 +298,35 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
     FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC));
     if (dir.get() >= 0) fsync(dir.get());
     return true;
+}
+
+LockState HoldLock(const std::string& path, std::string& error) {
+    // Only ever one, for the whole run: closing its descriptor would let it go.
+    static int held = -1;
+    static std::string heldPath;
+    if (held >= 0 && path == heldPath) return LockState::Held;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = reason(errno);
+        return LockState::Unavailable;
+    }
+    // The lock belongs to the open file, not to the process: another descriptor of the
+    // file is refused it even in this process, so a test can stand in for a second copy.
+    int result;
+    do {
+        result = flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const int why = errno;
+        ::close(fd);
+        if (why == EWOULDBLOCK) return LockState::HeldElsewhere;
+        error = reason(why);
+        return LockState::Unavailable;
+    }
+    if (held >= 0) ::close(held);
+    held = fd;
+    heldPath = path;
+    return LockState::Held;
 }
 
 std::string AppFile() {

@@ -68,6 +68,19 @@ std::string ReadBytes(const std::string& path);
 /// it are removed first.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string& error);
 
+/// What HoldLock found.
+enum class LockState {
+    Held,           ///< this process holds the lock now
+    HeldElsewhere,  ///< another process holds it
+    Unavailable,    ///< the file could not be opened or locked
+};
+/// Takes the exclusive lock of the file, made empty when missing, and keeps it until the
+/// process ends. The system lets it go with the process however it ends, so a file that
+/// a killed process left behind locks nothing. A call for another file moves the lock
+/// there once it is taken, and until then keeps the one held. `error` says why when the
+/// state is Unavailable.
+LockState HoldLock(const std::string& path, std::string& error);
+
 /// The full path of the running executable.
 std::string AppFile();
 /// The user's home folder without a trailing "/": $HOME, else the account's entry;

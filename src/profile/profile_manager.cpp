@@ -206,8 +206,31 @@ void TProfileManager::loadProfiles() {
                         (profiles.size() == 1 ? "" : "s"));
         }
     }
+    keepToTheRows();
     // A blank default profile must never stand in for a real one that is on the list.
     if (!profile && !profiles.empty()) profile = profiles.front().get();
+}
+
+void TProfileManager::keepToTheRows() {
+    if (profiles.size() <= kMostProfiles) return;
+    // A list made again from the folders of deleted and renamed players, or written by an
+    // earlier version, can name more players than the screen has rows for.
+    const auto current = std::find_if(profiles.begin(), profiles.end(),
+                                      [this](const auto& each) { return each.get() == profile; });
+    const bool currentPast = current != profiles.end() &&
+                             static_cast<std::size_t>(current - profiles.begin()) >= kMostProfiles;
+    const std::size_t room = kMostProfiles - (currentPast ? 1 : 0);
+    std::vector<std::unique_ptr<TProfile>> kept;
+    for (auto& each : profiles) {
+        if (each.get() == profile || kept.size() < room) {
+            kept.push_back(std::move(each));
+            continue;
+        }
+        plat::Print("Profile " + each->name + " (" + profilesFolder() + "/" + each->GetId() +
+                    ") left off the list, which has rows for " + std::to_string(kMostProfiles) +
+                    " players; its folder stays as it is");
+    }
+    profiles = std::move(kept);
 }
 
 bool TProfileManager::saveProfiles() {

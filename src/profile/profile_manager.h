@@ -17,6 +17,10 @@ class TProfile;
 
 class TProfileManager : public TEkran {
 public:
+    /// The list's rows on the profile screen: the list never holds more players, and NEW
+    /// is offered only below it.
+    static constexpr std::size_t kMostProfiles = 8;
+
     /// Installs the sound manager's way to the current profile's level-music number.
     TProfileManager();
     ~TProfileManager() override;
@@ -28,7 +32,8 @@ public:
     /// Replaces the list with the profiles that the list file names and picks the current
     /// one. A listed profile whose folder has no sound profile file, or whose name gives the
     /// folder id of an earlier one, is reported and left off the list, its folder untouched;
-    /// with the picked one missing, the first is picked.
+    /// with the picked one missing, the first is picked. Past kMostProfiles, the picked
+    /// one and the first others are listed, and the rest are reported and left off.
     void loadProfiles();
     /// Writes every profile's folder, then the list file; nothing while the list is empty.
     /// A profile that cannot be written is listed under the folder of its last save, so
@@ -70,7 +75,7 @@ public:
     TProfile* profile = nullptr;  ///< the current profile, one of `profiles`, or none
     TProfile* over = nullptr;     ///< the row under the pointer in this frame
 
-    std::string txtAlready;     ///< the name dialog's "name in use" message
+    std::string txtAlready;     ///< a "name in use" message; the name dialog reads its own
     std::string txtAreYouSure;  ///< the deletion question; "###" stands for the name
     std::string txtPlayer;      ///< the default player name
     std::string txtPlayers;     ///< the screen's title
@@ -88,6 +93,9 @@ private:
     std::string clearFolderFor(const TProfile* saved, const std::string& name);
     /// True when a listed profile saves into the folder of the id.
     bool isListed(const std::string& id) const;
+    /// Leaves off the list, with a console line each, the profiles past kMostProfiles but
+    /// the current one. Their folders stay as they are.
+    void keepToTheRows();
 
     // Steps of the profile screen's loop (profile_screen.cpp).
     void prepare();

@@ -7,6 +7,7 @@
 #include "frame/folders.h"
 #include "gui/font_cache.h"
 #include "gui/gui.h"
+#include "gui/look.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -20,6 +21,7 @@ namespace {
 // Lines of "txt/#LANG#/profileManager.txt".
 constexpr int kLineAlready = 6;
 constexpr int kLinePrompt = 7;
+constexpr int kLineEmpty = 13;
 
 constexpr int kEntrySize = 32;
 constexpr int kPromptSize = 48;
@@ -27,7 +29,11 @@ constexpr float kArtScale = 0.5f;
 constexpr float kPanelX = 245, kPanelY = 215;
 constexpr float kPromptCentreX = 532, kPromptY = 300;
 constexpr float kEntryCentreX = 520, kEntryY = 380;
-constexpr float kAlreadyY = 430;
+// The line that says why the name cannot be confirmed stands between the entry's field
+// (down to y 433) and the buttons (from y 466), in letters of the buttons' size.
+constexpr int kRefusalSize = 22;
+constexpr float kRefusalY = 439;
+constexpr TRGB kRefusalColour{255, 206, 34};
 // An entry wider than this is drawn smaller, so that it and the caret after it stay inside
 // the entry's field (x 295 to 755): fifteen wide letters would run over its edge.
 constexpr float kEntryRoom = 400;
@@ -83,10 +89,12 @@ void TProfileName::Setup() {
     const TTxtFile texts = loadTxtFile(bDir + "txt/#LANG#/profileManager.txt");
     txtEnt = readTxtData(texts, kLinePrompt);
     txtAlready = readTxtData(texts, kLineAlready);
+    txtEmpty = readTxtData(texts, kLineEmpty);
     panel = LoadHImage(bDir + "gfx/gui/profileName/panel.png", kArtScale, kArtScale);
     gui = LoadGui(bDir + "gfx/gui/profileName/" + lang + "/profileName.gui");
     font = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kEntrySize);
     font2 = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kPromptSize);
+    lineFont = myLoadImageFont(bDir + "gfx/fonts/font.ttf", kRefusalSize);
 }
 
 void TProfileName::prepare(TEkran* screen, const std::string& startText, int first, int edit) {
@@ -146,6 +154,7 @@ void TProfileName::_updateEntry() {
         time = now + kBlinkMs;
         caretShown = !caretShown;
     }
+    exists = nameTaken();
     const int cancel = ifCanCancel() ? 1 : 0;
     const int ok = ifCanOk() ? 1 : 0;
     gui->setState("CANCEL", cancel, cancel);
@@ -195,6 +204,12 @@ bool TProfileName::ifCanOk() const {
     if (plat::Trim(entry).empty()) return false;
     // A rename may keep the profile's own name; a new profile may take no name in use.
     return !nameTaken();
+}
+
+const std::string& TProfileName::refusal() const {
+    static const std::string none;
+    if (plat::Trim(entry).empty()) return txtEmpty;
+    return exists ? txtAlready : none;
 }
 
 bool TProfileName::ifCanCancel() const {
@@ -247,9 +262,10 @@ void TProfileName::_drawEntry() {
         plat::DrawRect(left + width * scale, top, plat::TextWidth("A") * scale,
                        plat::TextHeight("A") * scale);
     }
-    if (exists) {
-        const std::string& already = profileManager->txtAlready;
-        const int alreadyHalfW = plat::TextWidth(already) / 2;
-        plat::DrawText(already, kEntryCentreX - alreadyHalfW, kAlreadyY);
-    }
+    // Without it "ok" would only vanish, and the player would not know why.
+    plat::SetImageFont(lineFont);
+    plat::SetColor(kRefusalColour.r, kRefusalColour.g, kRefusalColour.b);
+    const std::string& why = refusal();
+    plat::DrawText(why, kEntryCentreX - plat::TextWidth(why) / 2, kRefusalY);
+    plat::SetColor(255, 255, 255);
 }

@@ -2,7 +2,8 @@
 // The profile name dialog: one line of text typed over the profile screen, for a new
 // profile or a rename. Letters are upper-cased, 15 characters at most; blanks and 28
 // punctuation marks are refused. It confirms only a name that is not blank and that no
-// other profile carries, and it cannot be cancelled while it would leave no profile.
+// other profile carries, and says under the entry why it cannot; it cannot be cancelled
+// while it would leave no profile.
 
 #include <memory>
 #include <string>
@@ -33,20 +34,23 @@ public:
     bool ifCanOk() const;
     /// False only while the list is empty and the dialog makes its first profile.
     bool ifCanCancel() const;
+    /// The line under the entry that says why it cannot be confirmed; "" when it can.
+    const std::string& refusal() const;
 
     TEkran* ekran = nullptr;  ///< drawn behind the dialog; not owned
     std::string entry;        ///< the name being typed; the result
     int time = 0;             ///< clock time of the caret's next blink
     bool caretShown = false;
-    plat::FontPtr font;   ///< the entry
-    plat::FontPtr font2;  ///< the prompt
+    plat::FontPtr font;      ///< the entry
+    plat::FontPtr font2;     ///< the prompt
+    plat::FontPtr lineFont;  ///< the line that says why the name cannot be confirmed
     THImagePtr panel;
-    std::string txtAlready;          ///< read with the texts, never shown
+    std::string txtAlready;          ///< the line under a name another profile carries
+    std::string txtEmpty;            ///< the line under an empty name
     std::string txtStart;            ///< the start text, upper-cased
     std::string txtEnt;              ///< the prompt
     TProfile* editedProf = nullptr;  ///< the profile being renamed; none for a new one
-    /// Would show the name-in-use line under the entry; nothing sets it, so a taken name
-    /// only hides "ok".
+    /// Another profile carries the entry's name: "ok" hides and txtAlready says why.
     bool exists = false;
     int firstProfile = 0;
     int editProfile = 0;

@@ -32,7 +32,6 @@ constexpr float kDimming = 0.5f;  // of the black laid over the overlay, at full
 // The rows: a box of the same size for every name, whatever its width.
 constexpr float kRowX = 200, kRowW = 400, kRowH = 24;
 constexpr float kFirstRowY = 260, kRowStep = 32;
-constexpr std::size_t kMostProfiles = 8;  // NEW is offered again past it, on an odd list
 
 constexpr float kTitleY = 214;
 constexpr TShadow kTitleShadow{2, -2, 0.6f};  // to the right, and above the letters
@@ -94,7 +93,8 @@ void TProfileManager::update() {
 void TProfileManager::_updateButtons() {
     const int canDelete = profiles.size() > 1 ? 1 : 0;
     gui->setState("DELETE", canDelete, canDelete);
-    const int canAdd = profiles.size() == kMostProfiles ? 0 : 1;
+    // A ninth player would have no row to stand in.
+    const int canAdd = profiles.size() >= kMostProfiles ? 0 : 1;
     gui->setState("NEW", canAdd, canAdd);
 }
 

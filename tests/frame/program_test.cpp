@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 #include "frame/control.h"
 #include "frame/folders.h"
@@ -13,6 +18,52 @@
 #include "rig/rig.h"
 
 namespace {
+
+/// Every file under the folder, by path, with its bytes.
+std::map<std::string, std::string> filesUnder(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path().string()] = rig::ReadFile(entry.path());
+    }
+    return files;
+}
+
+/// Another copy of the game, as far as the lock goes: a process that holds the home's lock
+/// until it is killed.
+class AnotherCopy {
+public:
+    explicit AnotherCopy(const std::string& lockFile) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+            const char held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+            (void)!write(ready[1], &held, 1);
+            for (;;) pause();
+        }
+        close(ready[1]);
+        char held = 0;
+        holds_ = pid_ > 0 && read(ready[0], &held, 1) == 1 && held == 1;
+        close(ready[0]);
+    }
+    AnotherCopy(const AnotherCopy&) = delete;
+    AnotherCopy& operator=(const AnotherCopy&) = delete;
+    ~AnotherCopy() { killHard(); }
+
+    bool holdsTheLock() const { return holds_; }
+    /// As `kill -9` does: nothing of it runs any more.
+    void killHard() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool holds_ = false;
+};
 
 TEST(Program, FindsItsResourcesBesideTheExecutable) {
     struct Case {
@@ -41,6 +92,37 @@ TEST(Program, StartsOnTheTitleScreenAndEndsCleanlyOnAClose) {
     plat::headless::OnFrame({});
     EXPECT_EQ(control->where, "MAIN-MENU");
     EXPECT_TRUE(plat::Exists(rig::SettingsFile()));
+}
+
+TEST(Program, OnlyOneCopyPlaysOnAHomeAndAKilledOneHoldsUpNothing) {
+    rig::CreateGame();
+    GetDataFolders();
+    rig::WriteFile(rig::SettingsFile(), "the first copy's settings");
+    rig::WriteFile(myDocsFolder + "/Profiles/profiles.dat", "the first copy's players");
+    AnotherCopy first(RunningLockFile());
+    ASSERT_TRUE(first.holdsTheLock());
+
+    // Either copy that gets as far as its frames is closed after a few.
+    long frames = 0;
+    plat::headless::OnFrame([&](long) {
+        if (++frames == 30) plat::headless::RequestClose();
+    });
+    const auto before = filesUnder(plat::HomeDir());
+    plat::headless::ClearLogs();
+    EXPECT_EQ(rig::ExitStatusOf([] { StartProgram(); }), 1);
+    EXPECT_EQ(frames, 0);
+    ASSERT_EQ(plat::headless::Notifications().size(), 1u);
+    EXPECT_NE(plat::headless::Notifications()[0].find("already open"), std::string::npos);
+    EXPECT_EQ(filesUnder(plat::HomeDir()), before);
+
+    // Killed, the first copy leaves its lock file behind, and that locks nothing.
+    first.killHard();
+    ASSERT_TRUE(plat::Exists(RunningLockFile()));
+    frames = 0;
+    EXPECT_EQ(rig::ExitStatusOf([] { StartProgram(); }), 0);
+    plat::headless::OnFrame({});
+    EXPECT_EQ(frames, 30);
+    EXPECT_NE(rig::ReadFile(rig::SettingsFile()), "the first copy's settings");
 }
 
 TEST(Program, AnUnknownScreenSaysSoAndLeadsBackToTheTitleScreen) {

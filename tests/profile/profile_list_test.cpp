@@ -213,10 +213,47 @@ TEST_F(ProfileListTest, ListMadeAgainFromTooManyFoldersNamesThoseLeftOff) {
     std::sort(ids.begin(), ids.end());
     plat::headless::ClearLogs();
     profileManager->loadProfiles();
-    EXPECT_EQ(profileManager->profiles.size(), 1000u);
-    EXPECT_FALSE(consoleHas(ids[999] + ":"));
+    EXPECT_EQ(profileManager->profiles.size(), TProfileManager::kMostProfiles);
+    EXPECT_FALSE(consoleHas(ids[7] + ")"));
+    EXPECT_TRUE(consoleHas(ids[8] + ") left off the list"));
+    EXPECT_TRUE(consoleHas(ids[999] + ") left off the list"));
+    // Folders past the most that are read at all are not even read.
     EXPECT_TRUE(consoleHas(ids[1000] + ": left off the list"));
     EXPECT_TRUE(consoleHas(ids[1001] + ": left off the list"));
+}
+
+// Deleted and renamed players' folders stay on disk, so a list made again from them can find
+// more players than the screen has rows for. The list takes as many as it has rows; the
+// others stay in their folders, off the list, and a line names each.
+TEST_F(ProfileListTest, AListKeepsToItsEightRowsAndLeavesTheOtherFoldersAlone) {
+    const std::vector<std::string> names = {"AMY", "BEN", "CAT", "DAN", "EVE", "FAY",
+                                            "GUS", "HAL", "IDA", "JON", "KIT", "LEO"};
+    for (const std::string& name : names) leaveSaved(name, 2);
+    const std::string jonsSave = rig::ReadFile(folderOf("74_79_78") + "/profile.dat");
+    plat::headless::ClearLogs();
+    profileManager->loadProfiles();
+    EXPECT_EQ(listedNames(), std::vector<std::string>(names.begin(), names.begin() + 8));
+    for (const char* leftOff : {"IDA", "JON", "KIT", "LEO"}) {
+        EXPECT_TRUE(consoleHas(std::string("Profile ") + leftOff + " (")) << leftOff;
+    }
+    ASSERT_TRUE(profileManager->saveProfiles());
+    EXPECT_EQ(loadRCMFile(listFile())->getInt("profiles::i"), 8);
+    EXPECT_EQ(rig::ReadFile(folderOf("74_79_78") + "/profile.dat"), jonsSave);
+
+    // A list file of twelve, as an earlier run wrote it, with the tenth picked: the picked
+    // player keeps a row, in the place of the last of the first eight.
+    std::string list = "profiles {\n\ti = 12\n\tpickedProfile = 10\n";
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        TProfile named;
+        named.name = names[n];
+        list += "\tprofile" + std::to_string(n + 1) + " = \"" + named.GetId() + "\"\n";
+    }
+    rig::WriteFile(listFile(), list + "}\n");
+    profileManager->loadProfiles();
+    EXPECT_EQ(listedNames(),
+              (std::vector<std::string>{"AMY", "BEN", "CAT", "DAN", "EVE", "FAY", "GUS", "JON"}));
+    ASSERT_NE(profileManager->profile, nullptr);
+    EXPECT_EQ(profileManager->profile->name, "JON");
 }
 
 TEST_F(ProfileListTest, ProfileThatCannotBeWrittenHoldsUpNoOtherOnTheList) {

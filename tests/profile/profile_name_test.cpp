@@ -180,6 +180,60 @@ TEST_F(ProfileNameTest, ConfirmsOnlyANameNoOtherProfileCarries) {
     EXPECT_EQ(profileName->mainloop(profileManager.get(), "Player", "", 0, 0), "Player2");
 }
 
+// "ok" is hidden while the name cannot be confirmed; a line between the field and the
+// buttons says why, and goes once the name can be.
+TEST_F(ProfileNameTest, SaysWhyTheNameCannotBeConfirmed) {
+    profileManager->CreateNewProfile("PLAYER");
+    struct Line {
+        std::string says;
+        int top = 768, bottom = -1, left = 1024, right = -1;  // of its ink
+    };
+    std::vector<Line> seen;
+    const auto look = [&] {
+        Line line{profileName->refusal()};
+        const std::vector<std::uint8_t> rgba = plat::headless::FramePixels();
+        for (int y = 300; y < 540; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                const std::uint8_t* p = &rgba[4 * (y * 1024 + x)];
+                // The line's gold (255, 206, 34), not the paler gilt of the rims.
+                if (p[0] < 230 || p[1] < 170 || p[1] > 235 || p[2] > 70) continue;
+                line.top = std::min(line.top, y);
+                line.bottom = std::max(line.bottom, y);
+                line.left = std::min(line.left, x);
+                line.right = std::max(line.right, x);
+            }
+        }
+        seen.push_back(line);
+    };
+    rig::InputScript s;
+    s.at(kShown, look);
+    type(s, kShown, U"\r2");  // Enter does nothing on a taken name
+    s.at(kShown + 4, look);
+    type(s, kShown + 4, std::u32string(7, U'\b') + U"\r");
+    s.at(kShown + 8, look);
+    type(s, kShown + 8, U"ann\r");
+    giveUp(s);
+    s.start();
+    profileName->editedProf = nullptr;
+    EXPECT_EQ(profileName->mainloop(profileManager.get(), "Player", "", 0, 0), "ANN");
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].says, "This name is taken");
+    EXPECT_EQ(seen[1].says, "");
+    EXPECT_EQ(seen[1].bottom, -1) << "a line is drawn under a name that can be confirmed";
+    EXPECT_EQ(seen[2].says, "The name is empty");
+    for (const Line& line : {seen[0], seen[2]}) {
+        SCOPED_TRACE(line.says);
+        ASSERT_GE(line.bottom, 0) << "no line drawn";
+        // Below the entry's field (to y 433), above the buttons (from y 466), and well
+        // inside the panel (x 245 to 805).
+        EXPECT_GE(line.top, 435);
+        EXPECT_LE(line.bottom, 464);
+        EXPECT_GE(line.left, 300);
+        EXPECT_LE(line.right, 750);
+    }
+}
+
 TEST_F(ProfileNameTest, EscCancelsUnlessItWouldLeaveNoProfile) {
     EXPECT_EQ(typeNew("Player", U"a\x1b"), "");
 

@@ -373,6 +373,37 @@ TEST_F(ProfileScreenTest, ARowPicksItsProfileAcrossItsWholeWidth) {
     EXPECT_EQ(loadRCMFile(listFile())->getInt("profiles::pickedProfile"), 3);
 }
 
+// Twelve players' folders and no list, as deleted and renamed players leave them: the list
+// made again keeps to its eight rows, every listed player can be picked, and a click on
+// RENAME renames the current player, not one whose row would lie under the button.
+TEST_F(ProfileScreenTest, EveryListedPlayerHasARowAndNoRowLiesUnderTheButtons) {
+    for (const char* name :
+         {"AMY", "BEN", "CAT", "DAN", "EVE", "FAY", "GUS", "HAL", "IDA", "JON", "KIT", "LEO"}) {
+        TProfile player;
+        player.name = name;
+        ASSERT_TRUE(player.Save());
+    }
+    profileManager->loadProfiles();
+    ASSERT_FALSE(profileManager->profiles.empty());
+    long frame = kShown;
+    for (int k = 7; k >= 0; --k, frame += 6) {
+        script.click(frame, row(k)).at(frame + 4, [this, k] {
+            ASSERT_LT(static_cast<std::size_t>(k), profileManager->profiles.size());
+            EXPECT_EQ(profileManager->profile, at(k)) << "row " << k;
+        });
+    }
+    script.click(frame, kRename).at(frame + 4, [this] {
+        EXPECT_EQ(profileManager->profile, at(0)) << "the click picked a row";
+        EXPECT_EQ(profileName->editedProf, at(0));
+    });
+    type(script, frame + 2 + kShown, U"\x1b");
+    script.click(frame + 2 + kShown + 50, kOk);
+    run();
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"AMY", "BEN", "CAT", "DAN", "EVE", "FAY", "GUS", "HAL"}));
+    EXPECT_EQ(profileManager->profile->name, "AMY");
+}
+
 TEST_F(ProfileScreenTest, ALongCurrentNameAndItsTickStayInsideTheList) {
     makeProfiles({"WWWWWWWWWWWWWWW"});
     // In the first row: the orange of the current name, and the green inside the tick.
@@ -447,8 +478,9 @@ TEST_F(ProfileScreenTest, OffersDeleteWithTwoAndNewBelowEight) {
         int profiles;
         bool canDelete, canAdd;
     };
+    // Nine is more than the list ever holds; NEW would only make a tenth with no row.
     for (const Case c : {Case{1, false, true}, Case{2, true, true}, Case{7, true, true},
-                         Case{8, true, false}, Case{9, true, true}}) {
+                         Case{8, true, false}, Case{9, true, false}}) {
         SCOPED_TRACE(c.profiles);
         profileManager->profiles.clear();
         for (int k = 0; k < c.profiles; ++k)

@@ -4,7 +4,8 @@
 # status 0 when the window is closed. Then once more with a home whose name is too long
 # for any file: the message boxes that say so must fit on the screen, and once they are
 # answered the game must go on to its window and end as well. Then the quit chord tapped
-# within one frame must end it. Last, the X server is ended under a running game, three
+# within one frame must end it. Then a second copy on the same home must end at once, and a
+# killed copy must not keep the next from starting. Last, the X server is ended under a running game, three
 # times: each time the game must save its player and end within two seconds with a
 # non-zero status.
 set -euo pipefail
@@ -144,6 +145,35 @@ status=0
 wait "$pid" || status=$?
 echo "the tapped quit chord ended the game with status $status"
 [ "$status" -eq 0 ] || { cat "$work/game.log"; exit 1; }
+
+# A second copy on the same home must say so in a box and end without writing any file,
+# while the first goes on. Once the first is killed, a new copy starts all the same.
+export HOME="$work/two-home"
+mkdir -p "$HOME"
+start_to_title
+first=$pid
+files_of_home() { find "$HOME" -type f -exec md5sum {} + | sort; }
+before=$(files_of_home)
+SDL_AUDIODRIVER=dummy "$game" >"$work/second.log" 2>&1 &
+pid=$!
+answer_boxes until_gone
+status=0
+wait "$pid" || status=$?
+[ "$status" -ne 0 ] || { echo "the second copy ended with status 0"; exit 1; }
+grep -q "already open" "$work/second.log" ||
+  { echo "the second copy did not say why it ended"; cat "$work/second.log"; exit 1; }
+[ "$(files_of_home)" = "$before" ] || { echo "the second copy wrote into the home"; exit 1; }
+kill -0 "$first" 2>/dev/null || { echo "the first copy ended with the second"; exit 1; }
+echo "a second copy said so and ended with status $status, writing nothing"
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+start_to_title
+window=$(xdotool search --name '^Tessarin$' 2>/dev/null | head -n 1 || true)
+timeout 20 xdotool windowactivate --sync "$window" key alt+F4 || true
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "the copy after a killed one ended with status $status"; exit 1; }
+echo "after a copy was killed, the next one started and ended with status 0"
 
 # The X server goes away under the game: it must save and end, not spin on the dead
 # connection.

@@ -300,9 +300,12 @@ private:
         for (std::size_t n = 0; n < std::size(kNames); ++n) {
             game_.clickWidget(profileManager->gui.get(), "new");
             waitFor([] { return shown(*profileName); }, "the name dialog");
+            // It opens on the default name, which the first player already has.
+            if (n == 0) shoot("name-dialog-taken");
             for (int k = plat::CharCount(profileName->entry); k > 0; --k) {
                 typeChar(plat::key::Backspace);
             }
+            if (n == 0) shoot("name-dialog-empty");
             for (const char c : std::string(kNames[n])) typeChar(static_cast<unsigned char>(c));
             if (n == 0) shoot("name-dialog");
             typeChar(plat::key::Enter);
