@@ -230,11 +230,13 @@ TEST_F(ShippedTutorial, ArrowsPointFromBesideTheBoard) {
 TEST_F(ShippedTutorial, DovodTeachesStrayCellsOnceByTheNameOfTheirButton) {
     // With every clue met and a painted cell outside the picture the game offers a button
     // that shows such cells; the player should have heard of them, by that name, before.
+    // Its help band waits for that tip, which the game screen knows by its id.
     int teaching = 0;
     for (const TTutorialTip* tip : tips()) {
         const std::string text = plat::UpperCase(tip->txt);
         if (text.find("STRAY CELL") == std::string::npos) continue;
         EXPECT_EQ(tip->tryb, kTrybFill) << tip->id;
+        EXPECT_EQ(tip->id, TMainGame::kStrayCellsTip);
         ++teaching;
     }
     EXPECT_EQ(teaching, 1);
