@@ -244,6 +244,34 @@ TEST_F(ShippedTutorial, DovodTeachesStrayCellsOnceByTheNameOfTheirButton) {
         << mainGame->txtShowBadTiles;
 }
 
+TEST_F(ShippedTutorial, DovodTeachesANumbersOwnCellOnItsFirstBoardOfTwoColours) {
+    // A number's own cell takes only that number's colour: it first matters when a board
+    // has a second paint, so a tip says it there before any tip asks for paint.
+    int first = 0;
+    for (int n = 1; n <= kFillTutorialLevels && !first; ++n) {
+        const auto level = LoadLevel(levelPath(kTrybFill, n), 0);
+        if (level->availableColors.size() > 2) first = n;  // the X marker and two paints
+    }
+    ASSERT_NE(first, 0);
+    bool taught = false;
+    for (const TTutorialTip* tip : tips()) {
+        if (tip->tryb != kTrybFill) continue;
+        const std::string text = plat::UpperCase(tip->txt);
+        const bool teaches = text.find("OWN CELL TAKES ONLY") != std::string::npos;
+        if (teaches) {
+            EXPECT_EQ(tip->numerLevelu, first) << tip->id;
+            taught = true;
+        }
+        if (tip->numerLevelu == first && !teaches) {
+            const bool asksForPaint = has(tip->eraseConds, "6-DONE") ||
+                                      has(tip->eraseConds, "9-DONE") ||
+                                      has(tip->eraseConds, "LEVEL-FINISHED");
+            EXPECT_TRUE(taught || !asksForPaint) << tip->id << " asks for paint first";
+        }
+    }
+    EXPECT_TRUE(taught);
+}
+
 TEST_F(ShippedTutorial, CellsNamedByATipAreOnItsBoard) {
     static const std::set<std::string> cellWords = {"LIGHT-UP", "SET-ZADANIE",        "TURN-OFF",
                                                     "TURN-ON",  "TURN-ON-WITH-LIGHT", "CLEARED"};

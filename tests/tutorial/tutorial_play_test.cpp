@@ -126,6 +126,27 @@ protected:
     void TearDown() override { plat::headless::OnFrame({}); }
 };
 
+TEST_F(DovodTutorial, ANumbersOwnCellRefusesOtherPaintAsItsTipSays) {
+    auto lessons = dovodLessons();
+    std::string said;
+    bool redPicked = false, refused = false, wentOn = false;
+    lessons["D5-OWN-CELL"] = [&](Pupil& p) {
+        said = plat::UpperCase(tutorial->actTip->txt);
+        redPicked = mainGame->pickedColor == mainGame->level->fillCell(1, 1)->number;
+        p.player.moveTo(fillAt(3, 2)).wait(1).tap().wait(2).then([&] {
+            refused = mainGame->level->fillCell(3, 2)->putColor == nullptr;
+            wentOn = tutorial->actTip && tutorial->actTip->erase;
+        });
+    };
+    Pupil pupil(lessons);
+    EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
+    EXPECT_NE(said.find("OWN CELL TAKES ONLY"), std::string::npos) << said;
+    EXPECT_NE(said.find("GREEN 3"), std::string::npos) << said;
+    EXPECT_TRUE(redPicked);
+    EXPECT_TRUE(refused) << "the green 3's cell took red";
+    EXPECT_TRUE(wentOn);
+}
+
 TEST_F(DovodTutorial, TheStrayBandWaitsUntilTheTutorialHasTaughtStrays) {
     // A stray beside a board whose numbers are all met, before the strays tip (level 1)
     // and after it (level 5): the button is offered both times, its band only the second.
