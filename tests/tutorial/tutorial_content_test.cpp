@@ -227,6 +227,39 @@ TEST_F(ShippedTutorial, ArrowsPointFromBesideTheBoard) {
     }
 }
 
+TEST_F(ShippedTutorial, ArrowsIntoTheSidePanelPointAtWhatTheirTipNames) {
+    // An arrow from beside the panel meets the first thing at its height: the tip must
+    // name it. Only the left-hand column of the panel can be reached, so a palette arrow
+    // can show the X marker alone.
+    struct Place {
+        int tryb;
+        float top, bottom;
+        const char* name;
+    };
+    static const std::vector<Place> places = {
+        {kTrybPicross, 185, 235, "HAND"},  {kTrybPicross, 360, 410, "COUNTER"},
+        {kTrybPicross, 515, 565, "HINT"},  {kTrybFill, 180, 230, "SHOW ME"},
+        {kTrybFill, 254, 306, "X MARKER"}, {kTrybFill, 515, 565, "HINT"},
+    };
+    for (const TTutorialTip* tip : tips()) {
+        std::string words;
+        for (const std::string& line : tip->txts) words += plat::UpperCase(line) + " ";
+        for (const TTipCommand& action : tip->allActions) {
+            if (action[0] != "ARROW") continue;
+            const int x = tipNumber(action, 1), y = tipNumber(action, 2);
+            const int rot = tipNumber(action, 3);
+            if (rot != 270 || x + kArrowHalf + kArrowReach < kPanelLeft - kMargin) continue;
+            SCOPED_TRACE(tip->id + ": ARROW " + action[1] + " " + tipWord(action, 2));
+            const auto place = std::find_if(places.begin(), places.end(), [&](const Place& p) {
+                return p.tryb == tip->tryb && p.top <= y && y <= p.bottom;
+            });
+            ASSERT_NE(place, places.end()) << "an arrow at nothing a tip can name";
+            EXPECT_NE(words.find(place->name), std::string::npos)
+                << "the arrow meets the " << place->name << ": " << words;
+        }
+    }
+}
+
 TEST_F(ShippedTutorial, DovodTeachesStrayCellsOnceByTheNameOfTheirButton) {
     // With every clue met and a painted cell outside the picture the game offers a button
     // that shows such cells; the player should have heard of them, by that name, before.
