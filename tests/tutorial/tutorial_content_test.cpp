@@ -277,6 +277,55 @@ TEST_F(ShippedTutorial, DovodTeachesStrayCellsOnceByTheNameOfTheirButton) {
         << mainGame->txtShowBadTiles;
 }
 
+/// The cell of the board that the arrow points at: the nearest one straight ahead of it.
+const TTile* fillCellPointedAt(const TLevel& level, const TTipCommand& arrow) {
+    const float x = static_cast<float>(tipNumber(arrow, 1));
+    const float y = static_cast<float>(tipNumber(arrow, 2));
+    const int rot = tipNumber(arrow, 3);
+    const float dx = std::round(std::cos((rot + 90) * 3.14159265f / 180));
+    const float dy = std::round(std::sin((rot + 90) * 3.14159265f / 180));
+    const float half = level.tileW * level.scale / 2;
+    const TTile* nearest = nullptr;
+    float nearestAhead = 0;
+    for (const auto& row : level.tile) {
+        for (const auto& cell : row) {
+            const float ahead = (cell->x - x) * dx + (cell->y - y) * dy;
+            const float across = std::abs((cell->x - x) * dy - (cell->y - y) * dx);
+            if (ahead <= 0 || across >= half) continue;
+            if (!nearest || ahead < nearestAhead) {
+                nearest = cell.get();
+                nearestAhead = ahead;
+            }
+        }
+    }
+    return nearest;
+}
+
+TEST_F(ShippedTutorial, TheStrayTipShowsACellThatNoNumberCounts) {
+    // Its example is on the board as the player reads it: the arrow points at a cell that
+    // lies in no number's block, so paint there would be a stray that no number counts.
+    const TTutorialTip* strays = tutorial->getTipById(TMainGame::kStrayCellsTip);
+    ASSERT_NE(strays, nullptr);
+    const auto level = LoadLevel(levelPath(kTrybFill, strays->numerLevelu), 0);
+    int arrows = 0;
+    for (const TTipCommand& action : strays->allActions) {
+        if (action[0] != "ARROW") continue;
+        ++arrows;
+        const TTile* shown = fillCellPointedAt(*level, action);
+        ASSERT_NE(shown, nullptr) << "the arrow points beside the board";
+        EXPECT_EQ(shown->color, nullptr) << "a cell of the picture";
+        for (const auto& row : level->tile) {
+            for (const auto& cell : row) {
+                if (!cell->number) continue;
+                EXPECT_FALSE(std::abs(cell->r - shown->r) <= 1 && std::abs(cell->c - shown->c) <= 1)
+                    << "the number at " << cell->r << "," << cell->c << " counts the cell at "
+                    << shown->r << "," << shown->c;
+            }
+        }
+    }
+    EXPECT_EQ(arrows, 1);
+}
+
 TEST_F(ShippedTutorial, DovodTeachesANumbersOwnCellOnItsFirstBoardOfTwoColours) {
     // A number's own cell takes only that number's colour: it first matters when a board
     // has a second paint, so a tip says it there before any tip asks for paint.
