@@ -1,8 +1,9 @@
 // The Fill play aids: the palette pick, which remembers the colour that the X marker marks
 // in; the wrong-cells button, offered when every clue is met but the level is not won
-// because some cell that should stay empty is painted, which makes those cells blink; and
-// the "show" button, which points out the unmet clues one at a time. Also the tutorial's
-// questions about the top-left corner of the board.
+// because some cell that should stay empty is painted, which makes those cells blink (its
+// help band waits until the tutorial has taught stray cells); and the "show" button, which
+// points out the unmet clues one at a time. Also the tutorial's questions about the
+// top-left corner of the board.
 
 #include "frame/mouse.h"
 #include "frame/timing.h"
@@ -52,6 +53,12 @@ void TMainGame::_updatePomButton() {
     if (dButA == 0) return;
     pomButtonOver = pointerOnPomButton();
     if (pomButtonOver && mouse->leftPressed) ShowBadTiles();
+}
+
+bool TMainGame::strayBandShows() const {
+    if (profileTryb() == kTrybPicross || butA <= 0) return false;
+    const TProfile* profile = profileManager ? profileManager->profile : nullptr;
+    return !isTutorialLevel() || !profile || !profile->HaveTip(kStrayCellsTip);
 }
 
 void TMainGame::ShowBadTiles() {

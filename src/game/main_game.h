@@ -72,6 +72,13 @@ public:
     /// all done; false on a smaller board and in Picross.
     bool is6Done() const;
     bool is9Done() const;
+    /// The Dovod tutorial's tip that teaches stray cells. Until the current profile has
+    /// completed it, the Dovod tutorial keeps the stray-cells help band away: it would
+    /// speak of strays over a tip, in words the player has not met yet.
+    static constexpr const char* kStrayCellsTip = "D5-STRAYS";
+    /// True while the stray-cells help band is drawn: the stray-cells button is offered
+    /// and the player has been taught what strays are.
+    bool strayBandShows() const;
     /// A quadratic curve from (x1, y1) to (x2, y2) through (cx, cy), in 21 line pieces.
     void _drawSpecArrow(float x1, float y1, float x2, float y2, float cx, float cy,
                         const TRGB& colour) const;

@@ -88,7 +88,7 @@ void TMainGame::_drawHintInfo() const {
 }
 
 void TMainGame::_drawPomHint() const {
-    if (profileTryb() == kTrybPicross || butA <= 0) return;
+    if (!strayBandShows()) return;
     plat::SetBlend(plat::Blend::Alpha);
     plat::SetColor(0, 0, 0);
     plat::SetAlpha(butA * kHelpBandAlpha);

@@ -227,19 +227,131 @@ TEST_F(ShippedTutorial, ArrowsPointFromBesideTheBoard) {
     }
 }
 
+TEST_F(ShippedTutorial, ArrowsIntoTheSidePanelPointAtWhatTheirTipNames) {
+    // An arrow from beside the panel meets the first thing at its height: the tip must
+    // name it. Only the left-hand column of the panel can be reached, so a palette arrow
+    // can show the X marker alone.
+    struct Place {
+        int tryb;
+        float top, bottom;
+        const char* name;
+    };
+    static const std::vector<Place> places = {
+        {kTrybPicross, 185, 235, "HAND"},  {kTrybPicross, 360, 410, "COUNTER"},
+        {kTrybPicross, 515, 565, "HINT"},  {kTrybFill, 180, 230, "SHOW ME"},
+        {kTrybFill, 254, 306, "X MARKER"}, {kTrybFill, 515, 565, "HINT"},
+    };
+    for (const TTutorialTip* tip : tips()) {
+        std::string words;
+        for (const std::string& line : tip->txts) words += plat::UpperCase(line) + " ";
+        for (const TTipCommand& action : tip->allActions) {
+            if (action[0] != "ARROW") continue;
+            const int x = tipNumber(action, 1), y = tipNumber(action, 2);
+            const int rot = tipNumber(action, 3);
+            if (rot != 270 || x + kArrowHalf + kArrowReach < kPanelLeft - kMargin) continue;
+            SCOPED_TRACE(tip->id + ": ARROW " + action[1] + " " + tipWord(action, 2));
+            const auto place = std::find_if(places.begin(), places.end(), [&](const Place& p) {
+                return p.tryb == tip->tryb && p.top <= y && y <= p.bottom;
+            });
+            ASSERT_NE(place, places.end()) << "an arrow at nothing a tip can name";
+            EXPECT_NE(words.find(place->name), std::string::npos)
+                << "the arrow meets the " << place->name << ": " << words;
+        }
+    }
+}
+
 TEST_F(ShippedTutorial, DovodTeachesStrayCellsOnceByTheNameOfTheirButton) {
     // With every clue met and a painted cell outside the picture the game offers a button
     // that shows such cells; the player should have heard of them, by that name, before.
+    // Its help band waits for that tip, which the game screen knows by its id.
     int teaching = 0;
     for (const TTutorialTip* tip : tips()) {
         const std::string text = plat::UpperCase(tip->txt);
         if (text.find("STRAY CELL") == std::string::npos) continue;
         EXPECT_EQ(tip->tryb, kTrybFill) << tip->id;
+        EXPECT_EQ(tip->id, TMainGame::kStrayCellsTip);
         ++teaching;
     }
     EXPECT_EQ(teaching, 1);
     EXPECT_NE(plat::UpperCase(mainGame->txtShowBadTiles).find("STRAY"), std::string::npos)
         << mainGame->txtShowBadTiles;
+}
+
+/// The cell of the board that the arrow points at: the nearest one straight ahead of it.
+const TTile* fillCellPointedAt(const TLevel& level, const TTipCommand& arrow) {
+    const float x = static_cast<float>(tipNumber(arrow, 1));
+    const float y = static_cast<float>(tipNumber(arrow, 2));
+    const int rot = tipNumber(arrow, 3);
+    const float dx = std::round(std::cos((rot + 90) * 3.14159265f / 180));
+    const float dy = std::round(std::sin((rot + 90) * 3.14159265f / 180));
+    const float half = level.tileW * level.scale / 2;
+    const TTile* nearest = nullptr;
+    float nearestAhead = 0;
+    for (const auto& row : level.tile) {
+        for (const auto& cell : row) {
+            const float ahead = (cell->x - x) * dx + (cell->y - y) * dy;
+            const float across = std::abs((cell->x - x) * dy - (cell->y - y) * dx);
+            if (ahead <= 0 || across >= half) continue;
+            if (!nearest || ahead < nearestAhead) {
+                nearest = cell.get();
+                nearestAhead = ahead;
+            }
+        }
+    }
+    return nearest;
+}
+
+TEST_F(ShippedTutorial, TheStrayTipShowsACellThatNoNumberCounts) {
+    // Its example is on the board as the player reads it: the arrow points at a cell that
+    // lies in no number's block, so paint there would be a stray that no number counts.
+    const TTutorialTip* strays = tutorial->getTipById(TMainGame::kStrayCellsTip);
+    ASSERT_NE(strays, nullptr);
+    const auto level = LoadLevel(levelPath(kTrybFill, strays->numerLevelu), 0);
+    int arrows = 0;
+    for (const TTipCommand& action : strays->allActions) {
+        if (action[0] != "ARROW") continue;
+        ++arrows;
+        const TTile* shown = fillCellPointedAt(*level, action);
+        ASSERT_NE(shown, nullptr) << "the arrow points beside the board";
+        EXPECT_EQ(shown->color, nullptr) << "a cell of the picture";
+        for (const auto& row : level->tile) {
+            for (const auto& cell : row) {
+                if (!cell->number) continue;
+                EXPECT_FALSE(std::abs(cell->r - shown->r) <= 1 && std::abs(cell->c - shown->c) <= 1)
+                    << "the number at " << cell->r << "," << cell->c << " counts the cell at "
+                    << shown->r << "," << shown->c;
+            }
+        }
+    }
+    EXPECT_EQ(arrows, 1);
+}
+
+TEST_F(ShippedTutorial, DovodTeachesANumbersOwnCellOnItsFirstBoardOfTwoColours) {
+    // A number's own cell takes only that number's colour: it first matters when a board
+    // has a second paint, so a tip says it there before any tip asks for paint.
+    int first = 0;
+    for (int n = 1; n <= kFillTutorialLevels && !first; ++n) {
+        const auto level = LoadLevel(levelPath(kTrybFill, n), 0);
+        if (level->availableColors.size() > 2) first = n;  // the X marker and two paints
+    }
+    ASSERT_NE(first, 0);
+    bool taught = false;
+    for (const TTutorialTip* tip : tips()) {
+        if (tip->tryb != kTrybFill) continue;
+        const std::string text = plat::UpperCase(tip->txt);
+        const bool teaches = text.find("OWN CELL TAKES ONLY") != std::string::npos;
+        if (teaches) {
+            EXPECT_EQ(tip->numerLevelu, first) << tip->id;
+            taught = true;
+        }
+        if (tip->numerLevelu == first && !teaches) {
+            const bool asksForPaint = has(tip->eraseConds, "6-DONE") ||
+                                      has(tip->eraseConds, "9-DONE") ||
+                                      has(tip->eraseConds, "LEVEL-FINISHED");
+            EXPECT_TRUE(taught || !asksForPaint) << tip->id << " asks for paint first";
+        }
+    }
+    EXPECT_TRUE(taught);
 }
 
 TEST_F(ShippedTutorial, CellsNamedByATipAreOnItsBoard) {

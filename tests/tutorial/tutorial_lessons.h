@@ -101,6 +101,8 @@ inline std::map<std::string, Pupil::Lesson> dovodLessons() {
          }},
         {"D4-ALONE", [](Pupil& p) { p.finishAlone(); }},
         {"D5-COLOURS", [](Pupil& p) { p.clickToGoOn(); }},
+        // Red is picked: the green 3's own cell refuses it, and the click goes on.
+        {"D5-OWN-CELL", [](Pupil& p) { p.player.moveTo(fillAt(3, 2)).wait(1).tap(); }},
         {"D5-RED", [block](Pupil& p) { p.drag(block(0, 0, 3, 3)); }},
         {"D5-STRAYS", [](Pupil& p) { p.clickToGoOn(); }},
         {"D5-GREEN", [](Pupil& p) { p.finishAlone(); }},

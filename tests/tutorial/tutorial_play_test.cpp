@@ -116,5 +116,74 @@ INSTANTIATE_TEST_SUITE_P(BothKinds, TutorialPlay,
                                            Run{"Dovod", kTrybFill, dovodLessons, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// The Dovod tutorial from a new run, with some of the pupil's lessons changed.
+class DovodTutorial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bootWithTutorial();
+        profileManager->profile->QUEST_StartNewFill();
+    }
+    void TearDown() override { plat::headless::OnFrame({}); }
+};
+
+TEST_F(DovodTutorial, ANumbersOwnCellRefusesOtherPaintAsItsTipSays) {
+    auto lessons = dovodLessons();
+    std::string said;
+    bool redPicked = false, refused = false, wentOn = false;
+    lessons["D5-OWN-CELL"] = [&](Pupil& p) {
+        said = plat::UpperCase(tutorial->actTip->txt);
+        redPicked = mainGame->pickedColor == mainGame->level->fillCell(1, 1)->number;
+        p.player.moveTo(fillAt(3, 2)).wait(1).tap().wait(2).then([&] {
+            refused = mainGame->level->fillCell(3, 2)->putColor == nullptr;
+            wentOn = tutorial->actTip && tutorial->actTip->erase;
+        });
+    };
+    Pupil pupil(lessons);
+    EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
+    EXPECT_NE(said.find("OWN CELL TAKES ONLY"), std::string::npos) << said;
+    EXPECT_NE(said.find("GREEN 3"), std::string::npos) << said;
+    EXPECT_TRUE(redPicked);
+    EXPECT_TRUE(refused) << "the green 3's cell took red";
+    EXPECT_TRUE(wentOn);
+}
+
+TEST_F(DovodTutorial, TheStrayBandWaitsUntilTheTutorialHasTaughtStrays) {
+    // A stray beside a board whose numbers are all met, before the strays tip (level 1)
+    // and after it (level 5): the button is offered both times, its band only the second.
+    struct Seen {
+        bool button = false, band = false;
+    };
+    Seen before, after;
+    const auto look = [](Seen& seen) {
+        return [&seen] {
+            seen.button = mainGame->butA > 0;
+            seen.band = mainGame->strayBandShows();
+        };
+    };
+    auto lessons = dovodLessons();
+    lessons["D1-ALONE"] = [&](Pupil& p) {
+        p.drag({{0, 4}});  // no number sees this corner
+        p.drag({{2, 3}, {2, 4}, {3, 4}, {3, 3}, {3, 2}, {4, 2}, {4, 3}, {4, 4}});
+        p.player.wait(30).then(look(before));
+        p.drag({{0, 4}});
+        p.finishAlone();
+    };
+    lessons["D5-GREEN"] = [&](Pupil& p) {
+        p.drag({{4, 0}});  // red, in the corner that the strays tip shows
+        p.pickPalette(2);
+        p.drag({{2, 3}, {2, 4}, {3, 4}, {3, 3}, {4, 3}, {4, 4}});
+        p.player.wait(30).then(look(after));
+        p.pickPalette(1);
+        p.drag({{4, 0}});
+        p.finishAlone();
+    };
+    Pupil pupil(lessons);
+    EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
+    EXPECT_TRUE(before.button);
+    EXPECT_FALSE(before.band);
+    EXPECT_TRUE(after.button);
+    EXPECT_TRUE(after.band);
+}
+
 }  // namespace
 }  // namespace tutorialtest

@@ -2,8 +2,9 @@
 // platform to every screen and state a player meets (the loading screen, the title and its
 // dialogs, the map, the stage screen, boards of every size class of both kinds, hints,
 // a loss, the summary, the options, the profiles, an outro page, the credits and every tip
-// of both tutorials), and each one is saved as a PNG, then all of them as a contact
-// sheet. Look at the sheet before and after every change of art or layout.
+// of both tutorials, with a stray cell painted before the Dovod tutorial teaches strays),
+// and each one is saved as a PNG, then all of them as a contact sheet. Look at the sheet
+// before and after every change of art or layout.
 //
 //   tour --out DIR [--full WxH]... [--window WxH]...
 //
@@ -727,8 +728,21 @@ private:
             closeWith(*popUp, "yes");
         }
         waitFor(playing, "the first " + kind + " tutorial level");
-        tutorialtest::Pupil pupil(tryb == kTrybPicross ? tutorialtest::kestravaLessons()
-                                                       : tutorialtest::dovodLessons());
+        auto lessons =
+            tryb == kTrybPicross ? tutorialtest::kestravaLessons() : tutorialtest::dovodLessons();
+        if (tryb == kTrybFill) {
+            // Before the tutorial has taught stray cells: one in the corner that no number
+            // sees, beside the finished picture, with no help band over the tip.
+            lessons["D4-ALONE"] = [this](tutorialtest::Pupil& p) {
+                p.drag({{4, 4}});
+                p.drag({{1, 3}, {1, 4}, {2, 4}, {2, 3}, {3, 3}, {3, 4}});
+                p.player.wait(kSettle).then([this] {
+                    plat::headless::SaveFramePng(nextShot("dovod-tutorial-stray-before-strays"));
+                });
+                p.drag({{4, 4}});
+            };
+        }
+        tutorialtest::Pupil pupil(lessons);
         pupil.shootTips([this, kind](const std::string& id) {
             std::string name = kind + "-tutorial-" + id;
             std::transform(name.begin(), name.end(), name.begin(),
