@@ -130,7 +130,7 @@ public:
     // Fill input.
     bool isWin = false;     ///< every clue met as the frame began
     bool koloryOk = false;  ///< every colour painted as often as the solution has it ("kolory")
-    int action = 0;         ///< fixed by the last press on a cell: 1 put on, 0 take away
+    int action = 0;         ///< fixed by the first cell a stroke reaches: 1 put on, 0 take away
     bool lastMouseLeftHolded = false;
     bool lastMouseRightHolded = false;
     /// The pointer as the last frame of Fill play saw it: where a stroke's next stretch
@@ -322,8 +322,10 @@ private:
     int profileTryb() const;
     bool playable() const;
 
-    int levelSerial_ = 0;   ///< the bound level's serial: another level drops the flights
-    long heldFlushes_ = 0;  ///< mouse flushes as of the last frame that saw a drag held
+    int levelSerial_ = 0;           ///< the bound level's serial: another level drops the flights
+    long heldFlushes_ = 0;          ///< mouse flushes as of the last frame that saw a drag held
+    long strokeFlushes_ = 0;        ///< the same for a Fill stroke
+    bool strokeActionDue_ = false;  ///< the Fill stroke has reached no cell yet
 };
 
 inline std::unique_ptr<TMainGame> mainGame;

@@ -201,6 +201,114 @@ TEST_F(FillPlay, AStrokeOfTheLevelBeforeReachesNoCellOfTheNext) {
     EXPECT_EQ(seen, (std::vector<std::string>{"....R", ".....", ".....", ".....", "....."}));
 }
 
+/// The board's X marks of red, a row a line: X for a mark, . for none.
+std::vector<std::string> redXOf(const TLevel& level) {
+    std::vector<std::string> rows;
+    for (const auto& row : level.tile) {
+        std::string line;
+        for (const auto& cell : row) line += hasX(cell.get(), 2) ? 'X' : '.';
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// The button goes up in the frame of the stroke's last move: the cells that last move
+// crossed belong to the stroke, up to the cell where the button went up and no further.
+TEST_F(FillPlay, TheMoveBeforeTheReleaseBelongsToTheStroke) {
+    using Cell = std::pair<int, int>;
+    struct Case {
+        const char* what;
+        int button;
+        std::vector<Cell> way;  ///< pressed on the first cell, let go on the last
+        Cell movedOnTo;         ///< where the pointer goes after the release, in that frame
+        std::vector<std::string> board;
+    };
+    const std::vector<Case> cases = {
+        {"paint along a row",
+         plat::kLeftButton,
+         {{2, 0}, {2, 2}, {2, 4}},
+         {2, 4},
+         {".....", ".....", "RRRRR", ".....", "....."}},
+        {"paint down a column",
+         plat::kLeftButton,
+         {{0, 2}, {2, 2}, {4, 2}},
+         {4, 2},
+         {"..R..", "..R..", "..R..", "..R..", "..R.."}},
+        {"X marks along a row",
+         plat::kRightButton,
+         {{2, 0}, {2, 2}, {2, 4}},
+         {2, 4},
+         {".....", ".....", "XXXXX", ".....", "....."}},
+        {"let go, then moved on",
+         plat::kLeftButton,
+         {{2, 0}, {2, 1}, {2, 3}},
+         {2, 4},
+         {".....", ".....", "RRRR.", ".....", "....."}},
+    };
+    for (const Case& c : cases) {
+        TLevel& level = startLevel("fill_corners.lvl");
+        std::vector<std::string> seen;
+        waitForPlay();
+        player.moveTo(fillCell(c.way[0].first, c.way[0].second)).wait(1).press(c.button);
+        for (std::size_t i = 1; i + 1 < c.way.size(); ++i) {
+            player.moveTo(fillCell(c.way[i].first, c.way[i].second)).wait(1);
+        }
+        const auto last = fillCell(c.way.back().first, c.way.back().second);
+        const auto onward = fillCell(c.movedOnTo.first, c.movedOnTo.second);
+        player.then([&c, last, onward] {
+            const auto [x, y] = last();
+            plat::headless::MovePointerPixels(x, y);
+            plat::headless::SetButton(c.button, false);
+            const auto [toX, toY] = onward();
+            plat::headless::MovePointerPixels(toX, toY);
+        });
+        player.wait(2).then([&] {
+            seen = c.button == plat::kLeftButton ? paintOf(level) : redXOf(level);
+            mainGame->_exit = 1;
+        });
+        play();
+        EXPECT_EQ(seen, c.board) << c.what;
+    }
+}
+
+// A stroke pressed beside the board paints from the first cell it reaches, however slowly
+// it gets there, after a stroke that took paint off.
+TEST_F(FillPlay, ASlowStrokeFromBesideTheBoardPaintsFromTheFirstCellItReaches) {
+    struct Case {
+        const char* what;
+        float offX, offY;    ///< where the press is, from the first cell's centre, in cells
+        float stepX, stepY;  ///< the pointer's move each frame, in cells
+        std::vector<std::string> board;
+    };
+    const Case cases[] = {
+        {"from the left of a row",
+         -1.5f,
+         0,
+         0.2f,
+         0,
+         {".....", ".....", "RRRRR", ".....", "....."}},
+        {"from above a column", 0, -1, 0, 0.2f, {"..R..", "..R..", "..R..", "..R..", "..R.."}},
+    };
+    for (const Case& c : cases) {
+        TLevel& level = startLevel("fill_corners.lvl");
+        std::vector<std::string> seen;
+        waitForPlay();
+        stroke(player, {{2, 2}}, fillCell);
+        stroke(player, {{2, 2}}, fillCell);  // takes the paint off again
+        // Row 2 or column 2, from beside the board to its far edge.
+        const TTile& first = *level.fillCell(c.offX < 0 ? 2 : 0, c.offY < 0 ? 2 : 0);
+        const float size = level.fillCell(0, 1)->x - level.fillCell(0, 0)->x;
+        const float x0 = first.x + c.offX * size, y0 = first.y + c.offY * size;
+        player.moveTo(x0, y0).wait(1).press().wait(1);
+        for (int i = 1; i <= 30; ++i) {
+            player.moveTo(x0 + c.stepX * size * i, y0 + c.stepY * size * i).wait(1);
+        }
+        releaseAndLook(player, level, seen);
+        play();
+        EXPECT_EQ(seen, c.board) << c.what;
+    }
+}
+
 TEST_F(FillPlay, TheStrayCellsButtonHasAPlaceOfItsOwnAndRoomForItsCaption) {
     startLevel("fill_corners.lvl");
     const auto& button = mainGame->pomButton[0];
