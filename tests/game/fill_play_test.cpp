@@ -326,6 +326,46 @@ TEST_F(FillPlay, TheStrayCellsButtonHasAPlaceOfItsOwnAndRoomForItsCaption) {
     EXPECT_LE(plat::TextHeight(mainGame->txtShowBadTiles) + 2 * 5, ImgHeight(button) - 8);
 }
 
+// A stray cell on a large board is found at a glance: while it blinks, a mark closes in on
+// it from well beyond its neighbours, not only the cell itself lighting up.
+TEST_F(FillPlay, AShownStrayIsMarkedFromWellBeyondItsNeighbours) {
+    TLevel& level = startLevel("fill_corners.lvl");
+    const TTile& stray = *level.fillCell(2, 2);
+    const float cell = level.fillCell(0, 1)->x - level.fillCell(0, 0)->x;
+    std::vector<std::uint8_t> before;
+    float farthest = 0;  ///< of the pixels the blink changes, from the stray's centre
+    const auto measure = [&] {
+        const std::vector<std::uint8_t> now = plat::headless::FramePixels();
+        const int w = plat::DisplayWidth();
+        for (std::size_t i = 0; i + 3 < now.size(); i += 4) {
+            const int change = std::abs(now[i] - before[i]) + std::abs(now[i + 1] - before[i + 1]) +
+                               std::abs(now[i + 2] - before[i + 2]);
+            if (change < 90) continue;
+            const float x = static_cast<float>((i / 4) % w), y = static_cast<float>((i / 4) / w);
+            if (x < mainGame->lFrameX || x > mainGame->lFrameX + mainGame->lFrameW ||
+                y < mainGame->lFrameY || y > mainGame->lFrameY + mainGame->lFrameH) {
+                continue;  // the board alone
+            }
+            farthest = std::max(farthest, std::max(std::abs(x - stray.x), std::abs(y - stray.y)));
+        }
+    };
+    waitForPlay();
+    stroke(player, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, fillCell);
+    stroke(player, {{2, 2}}, fillCell);  // the stray
+    player.moveTo(kOrangeX, kPaletteY).wait(1).tap().wait(1);
+    stroke(player, {{3, 3}, {3, 4}, {4, 4}, {4, 3}}, fillCell);
+    player.moveTo(kWrongCellsX, kWrongCellsY).wait(25).then([&] {
+        before = plat::headless::FramePixels();
+    });
+    player.tap();
+    for (int i = 0; i < 40; ++i) player.then(measure);  // one whole blink
+    player.then([] { mainGame->_exit = 1; });
+
+    play();
+
+    EXPECT_GE(farthest / cell, 1.5f) << "the mark reaches " << farthest / cell << " cells out";
+}
+
 TEST(StrayCellsBand, StandsWhereTheBoardLeavesRoom) {
     constexpr int kTextH = 59;  // two lines of the tips' small face
     struct Case {

@@ -88,6 +88,8 @@ constexpr long kTutorialLimit = 60 * 60 * 15;  // a whole tutorial
 constexpr long kSettle = 45;
 /// Frames after a press of the stray-cells button until the marked cells are brightest.
 constexpr long kFlashPeak = 60;
+/// Frames from then until the frame round each is halfway on its next way in.
+constexpr long kFlashClosing = 30;
 
 /// The middle of the profile screen's second name row.
 constexpr float kSecondNameY = 304;
@@ -588,6 +590,7 @@ private:
                         mainGame->kPomButtonSpot.y + ImgHeight(button) / 2);
             waitFor([] { return !mainGame->badTiles.empty(); }, "the stray cells to show");
             shoot(sizeName("dovod-stray-cells-shown"), kFlashPeak);
+            shoot(sizeName("dovod-stray-cells-closing-in"), kFlashClosing);
             leaveBoard();
         }
     }
