@@ -1,11 +1,12 @@
 // Fill play: the board and the palette. The left button paints with the picked colour, or
 // with the X marker picked places and removes X marks of the colour in use before it; the
-// right button turns X marks of the picked colour over. A press on a cell fixes what the
-// stroke does (put on or take away), and each cell is worked at most once per stroke. A
-// fast stroke works every cell on the pointer's way since the last frame, in order, as
-// though the pointer had stopped on each. Each frame also asks the level how far the board
-// is from its win: every clue met and every colour painted on as many cells as the
-// solution gives it.
+// right button turns X marks of the picked colour over. The first cell a stroke reaches
+// fixes what it does (put on or take away), and each cell is worked at most once per
+// stroke. A fast stroke works every cell on the pointer's way since the last frame, in
+// order, as though the pointer had stopped on each, up to the cell where its button went
+// up. A clue cell takes no other colour's paint, and says so with a blink and a sound.
+// Each frame also asks the level how far the board is from its win: every clue met and
+// every colour painted on as many cells as the solution gives it.
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "platform/aspect.h"
 #include "platform/input.h"
 #include "puzzle/palette.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -126,6 +128,13 @@ void TMainGame::strokeLeft(TTile& cell) {
         // A clue cell takes only its own colour, and recounts itself.
         cell.putColorByUser2(pickedColor, action);
         cell.holded = true;
+    } else if (action != 0 && !cell.holded) {
+        // Another colour: the digit blinks so the player sees why nothing happened, once
+        // per stroke on each clue cell; the stroke's first refusal is heard as well.
+        cell.holded = true;
+        cell.showRefusal();
+        if (!refusalHeard_ && globalSnd) globalSnd->playMySound("refused");
+        refusalHeard_ = true;
     }
 }
 
@@ -194,7 +203,10 @@ void TMainGame::_updateTilesOver() {
     // whatever frame that is. Nothing of an earlier stroke carries over.
     const bool leftBegins = mouse->leftHolded && !lastMouseLeftHolded;
     const bool rightBegins = mouse->rightHolded && !lastMouseRightHolded;
-    if (leftBegins || rightBegins) strokeActionDue_ = true;
+    if (leftBegins || rightBegins) {
+        strokeActionDue_ = true;
+        refusalHeard_ = false;
+    }
     if (strokeActionDue_ && (anyHeld || ends)) {
         TTile* first = leftBegins || rightBegins ? cellAt(*level, from.x, from.y) : nullptr;
         if (!first && !crossed.empty()) first = crossed.front();

@@ -326,6 +326,7 @@ private:
     long heldFlushes_ = 0;          ///< mouse flushes as of the last frame that saw a drag held
     long strokeFlushes_ = 0;        ///< the same for a Fill stroke
     bool strokeActionDue_ = false;  ///< the Fill stroke has reached no cell yet
+    bool refusalHeard_ = false;     ///< the Fill stroke has sounded a refused clue cell
 };
 
 inline std::unique_ptr<TMainGame> mainGame;

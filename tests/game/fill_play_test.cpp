@@ -309,6 +309,56 @@ TEST_F(FillPlay, ASlowStrokeFromBesideTheBoardPaintsFromTheFirstCellItReaches) {
     }
 }
 
+// A clue cell takes only its own colour: red over the orange clues leaves them as they
+// are, and each digit blinks so the player sees why. A long stroke blinks each clue once
+// and is heard refusing once.
+TEST_F(FillPlay, AClueCellRefusesAnotherColourWithABlinkOfItsDigitAndASoftSound) {
+    TLevel& level = startLevel("fill_clue_row.lvl");
+    const TTile* left = level.fillCell(2, 1);
+    const TTile* right = level.fillCell(2, 3);
+    const auto refusing = [] {
+        const TSoundData& sound = *globalSnd->getSoundData("refused");
+        return std::count_if(sound.chn.begin(), sound.chn.end(),
+                             [](const auto& c) { return plat::ChannelPlaying(c); });
+    };
+    struct Seen {
+        bool leftBlinks, rightBlinks;
+        long sounding;
+        int rightRefusedAt;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&] {
+        seen.push_back(
+            {left->refusalBlink() > 0, right->refusalBlink() > 0, refusing(), right->refusedAt});
+    };
+    waitForPlay();
+    // A click.
+    player.moveTo(fillCell(2, 1)).wait(1).press().wait(1).then(look).release().wait(90);
+    player.then(look);
+    // A stroke along the row, past both clues and back onto the second.
+    player.moveTo(fillCell(2, 0)).wait(1).press();
+    for (int c : {1, 2, 3}) player.moveTo(fillCell(2, c)).wait(1);
+    player.then(look);
+    for (int c : {4, 3}) player.moveTo(fillCell(2, c)).wait(1);
+    player.wait(1).then(look).release().wait(1);
+    player.then([] { mainGame->_exit = 1; });
+
+    play();
+
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(seen[0].leftBlinks);
+    EXPECT_FALSE(seen[0].rightBlinks);
+    EXPECT_EQ(seen[0].sounding, 1);
+    EXPECT_FALSE(seen[1].leftBlinks);  // the blink and the sound are short
+    EXPECT_EQ(seen[1].sounding, 0);
+    EXPECT_TRUE(seen[2].leftBlinks && seen[2].rightBlinks);
+    EXPECT_EQ(seen[2].sounding, 1);
+    EXPECT_EQ(seen[3].rightRefusedAt, seen[2].rightRefusedAt);  // once a stroke
+    EXPECT_EQ(seen[3].sounding, 1);
+    EXPECT_EQ(paintOf(level),
+              (std::vector<std::string>{".....", ".....", "R.R.R", ".....", "....."}));
+}
+
 TEST_F(FillPlay, TheStrayCellsButtonHasAPlaceOfItsOwnAndRoomForItsCaption) {
     startLevel("fill_corners.lvl");
     const auto& button = mainGame->pomButton[0];
