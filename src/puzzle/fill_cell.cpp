@@ -173,12 +173,11 @@ void TTile::stopShowMe() {
 
 void TTile::showRefusal() {
     refusedAt = plat::Millisecs();
-    refusing = true;
 }
 
 float TTile::refusalBlink() const {
-    if (!refusing) return 0;
-    const int age = plat::Millisecs() - refusedAt;
+    if (!refusedAt) return 0;
+    const int age = plat::Millisecs() - *refusedAt;
     if (age < 0 || age >= kRefusalBlinkMs) return 0;
     // Two flashes, each rising from nothing and falling back.
     const float turn = static_cast<float>(age) / kRefusalBlinkMs * kRefusalFlashes;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,14 +102,13 @@ public:
     int showCount = 0;      ///< 1 when the clue digit is shown
     int isResolved = 0;     ///< carried through the level file; nothing else uses it
     int userCount = 0;      ///< block cells painted in the clue colour (the recount)
-    bool holded = false;    ///< worked in the current stroke
+    bool holded = false;    ///< reached in the current stroke: worked, or refused by its clue
     float showMeAlpha = 0;  ///< the show-me pulse, rising to 1.5 and back to 0
     float dShowMeAlpha = 0;
-    int showTimePart = 0;   ///< clock time of the pulse's next particle
-    int timePartRot = 0;    ///< degrees: where the pulse emits its next particle
-    int hinttime = 0;       ///< clock time of the next hint glitter
-    int refusedAt = 0;      ///< clock time of the latest refusal
-    bool refusing = false;  ///< a refusal's blink is running or has run
+    int showTimePart = 0;          ///< clock time of the pulse's next particle
+    int timePartRot = 0;           ///< degrees: where the pulse emits its next particle
+    int hinttime = 0;              ///< clock time of the next hint glitter
+    std::optional<int> refusedAt;  ///< clock time of the latest refusal, if any
 
     /// The cover of each size class (half scale, centred), loaded by setupTiles.
     static std::array<THImagePtr, kSizeClasses> empty;

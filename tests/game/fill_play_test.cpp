@@ -324,7 +324,7 @@ TEST_F(FillPlay, AClueCellRefusesAnotherColourWithABlinkOfItsDigitAndASoftSound)
     struct Seen {
         bool leftBlinks, rightBlinks;
         long sounding;
-        int rightRefusedAt;
+        std::optional<int> rightRefusedAt;
     };
     std::vector<Seen> seen;
     const auto look = [&] {
