@@ -322,11 +322,13 @@ private:
     int profileTryb() const;
     bool playable() const;
 
-    int levelSerial_ = 0;           ///< the bound level's serial: another level drops the flights
-    long heldFlushes_ = 0;          ///< mouse flushes as of the last frame that saw a drag held
-    long strokeFlushes_ = 0;        ///< the same for a Fill stroke
-    bool strokeActionDue_ = false;  ///< the Fill stroke has reached no cell yet
-    bool refusalHeard_ = false;     ///< the Fill stroke has sounded a refused clue cell
+    int levelSerial_ = 0;   ///< the bound level's serial: another level drops the flights
+    long heldFlushes_ = 0;  ///< mouse flushes as of the last frame that saw a drag held
+
+    // The Fill stroke under way.
+    long strokeFlushes_ = 0;        ///< mouse flushes as of the last frame that saw it held
+    bool strokeActionDue_ = false;  ///< it has reached no cell yet
+    bool refusalHeard_ = false;     ///< it has sounded a refused clue cell
 };
 
 inline std::unique_ptr<TMainGame> mainGame;

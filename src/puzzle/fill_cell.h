@@ -105,9 +105,10 @@ public:
     bool holded = false;    ///< reached in the current stroke: worked, or refused by its clue
     float showMeAlpha = 0;  ///< the show-me pulse, rising to 1.5 and back to 0
     float dShowMeAlpha = 0;
-    int showTimePart = 0;          ///< clock time of the pulse's next particle
-    int timePartRot = 0;           ///< degrees: where the pulse emits its next particle
-    int hinttime = 0;              ///< clock time of the next hint glitter
+    int showTimePart = 0;  ///< clock time of the pulse's next particle
+    int timePartRot = 0;   ///< degrees: where the pulse emits its next particle
+    int hinttime = 0;      ///< clock time of the next hint glitter
+
     std::optional<int> refusedAt;  ///< clock time of the latest refusal, if any
 
     /// The cover of each size class (half scale, centred), loaded by setupTiles.
