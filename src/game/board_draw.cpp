@@ -4,6 +4,8 @@
 // hovered row and column and the clue numbers. The dialogs over the game draw it through
 // these routines too, outside the screen's own loop.
 
+#include <algorithm>
+
 #include "effects/curve.h"
 #include "effects/flying_tiles.h"
 #include "effects/mistake_marks.h"
@@ -23,12 +25,46 @@ namespace {
 
 constexpr float kFrameOpacity = 0.5f;  // of the board frame and the clue bands
 constexpr float kBadTileBlinkStep = 0.05f;
-constexpr float kBandGap = 5;      // between a clue band and the board
-constexpr float kBandMargin = 15;  // left of the farthest row clue
+// A frame round each stray cell closes in on it while its highlight rises, from this far
+// beyond the cell's edge, so that the eye finds it on the largest board.
+constexpr float kStrayBeaconSpread = 72;
+constexpr float kStrayBeaconEdge = 5;   // the frame's dark edge
+constexpr float kStrayBeaconLight = 2;  // and its light core
+constexpr float kStrayBeaconFirstAlpha = 0.35f;
+constexpr float kStrayBeaconShade = 0.8f;  // the dark edge's share of the frame's opacity
+constexpr float kBandGap = 5;              // between a clue band and the board
+constexpr float kBandMargin = 15;          // left of the farthest row clue
 constexpr int kArrowPieces = 20;
 
 int truncated(float v) {
     return plat::Truncate(v);
+}
+
+/// The outline of a square of half side `half` round (cx, cy), `width` thick, inside it.
+void drawSquareOutline(float cx, float cy, float half, float width) {
+    const float left = cx - half, top = cy - half, side = 2 * half;
+    plat::DrawRect(left, top, side, width);
+    plat::DrawRect(left, top + side - width, side, width);
+    plat::DrawRect(left, top + width, width, side - 2 * width);
+    plat::DrawRect(left + side - width, top + width, width, side - 2 * width);
+}
+
+/// The closing frame round a stray cell; `blink` is the highlight's strength and `rising`
+/// tells whether it grows. The frame closes in while it grows and stays on the cell while
+/// it fades.
+void drawStrayBeacon(const TTile& cell, float scale, float blink, bool rising) {
+    const float half = cell.GetMySizeWH() * scale / 2 + kStrayBeaconEdge;
+    const float reach = rising ? (1 - blink) * kStrayBeaconSpread : 0;
+    const float a = rising ? std::min(1.0f, kStrayBeaconFirstAlpha + blink) : blink;
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetColor(0, 0, 0);
+    plat::SetAlpha(a * kStrayBeaconShade);
+    drawSquareOutline(cell.x, cell.y, half + reach, kStrayBeaconEdge);
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(a);
+    const float inset = (kStrayBeaconEdge - kStrayBeaconLight) / 2;
+    drawSquareOutline(cell.x, cell.y, half + reach - inset, kStrayBeaconLight);
+    plat::SetAlpha(1);
 }
 
 }  // namespace
@@ -158,7 +194,11 @@ void TMainGame::_drawBadTiles() {
     }
     if (batAlpha == dBatAlpha) dBatAlpha = dBatAlpha == 0 ? 1 : 0;
     batAlpha = approach(batAlpha, dBatAlpha, kBadTileBlinkStep * delta);
-    for (const TTile* cell : badTiles) cell->drawLightUp(batAlpha);
+    const bool rising = dBatAlpha == 1;
+    for (const TTile* cell : badTiles) {
+        cell->drawLightUp(batAlpha);
+        drawStrayBeacon(*cell, level->scale, batAlpha, rising);
+    }
 }
 
 // ---- Picross ------------------------------------------------------------------------------

@@ -1,11 +1,12 @@
 // Fill play: the board and the palette. The left button paints with the picked colour, or
 // with the X marker picked places and removes X marks of the colour in use before it; the
-// right button turns X marks of the picked colour over. A press on a cell fixes what the
-// stroke does (put on or take away), and each cell is worked at most once per stroke. A
-// fast stroke works every cell on the pointer's way since the last frame, in order, as
-// though the pointer had stopped on each. Each frame also asks the level how far the board
-// is from its win: every clue met and every colour painted on as many cells as the
-// solution gives it.
+// right button turns X marks of the picked colour over. The first cell a stroke reaches
+// fixes what it does (put on or take away), and each cell is worked at most once per
+// stroke. A fast stroke works every cell on the pointer's way since the last frame, in
+// order, as though the pointer had stopped on each, up to the cell where its button went
+// up. A clue cell takes no other colour's paint, and says so with a blink and a sound.
+// Each frame also asks the level how far the board is from its win: every clue met and
+// every colour painted on as many cells as the solution gives it.
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "platform/aspect.h"
 #include "platform/input.h"
 #include "puzzle/palette.h"
+#include "sound/global_snd.h"
 
 namespace {
 
@@ -126,6 +128,13 @@ void TMainGame::strokeLeft(TTile& cell) {
         // A clue cell takes only its own colour, and recounts itself.
         cell.putColorByUser2(pickedColor, action);
         cell.holded = true;
+    } else if (action != 0 && !cell.holded) {
+        // Another colour: the digit blinks so the player sees why nothing happened, once
+        // per stroke on each clue cell; the stroke's first refusal is heard as well.
+        cell.holded = true;
+        cell.showRefusal();
+        if (!refusalHeard_ && globalSnd) globalSnd->playMySound("refused");
+        refusalHeard_ = true;
     }
 }
 
@@ -145,11 +154,16 @@ void TMainGame::_updateTilesOver() {
     overTile = nullptr;
     oRow = oCol = -1;
     const bool anyHeld = mouse->leftHolded || mouse->rightHolded;
+    // A button let go since the last frame ends its stroke in this frame: the way the
+    // pointer went before the release belongs to the stroke. A flush (a placed hint, a
+    // tip) ends a stroke without that last stretch; so does an armed hint.
+    const bool ends = !anyHeld && (lastMouseLeftHolded || lastMouseRightHolded) &&
+                      plat::MouseFlushes() == strokeFlushes_ && !dovodActionType;
     for (int r = 0; r < level->rows; ++r) {
         for (int c = 0; c < level->cols; ++c) {
             TTile& cell = *level->tile[r][c];
-            if (!anyHeld) cell.holded = false;  // the stroke is over
-            if (cell.update()) {                // on a shared edge the cell visited last wins
+            if (!anyHeld && !ends) cell.holded = false;  // the stroke is over
+            if (cell.update()) {  // on a shared edge the cell visited last wins
                 overTile = &cell;
                 oRow = r;
                 oCol = c;
@@ -161,55 +175,73 @@ void TMainGame::_updateTilesOver() {
     isWin = progress.cluesMet;
     koloryOk = progress.coloursBalanced;
 
-    const PanelPoint from = strokeStart();
+    const PanelPoint from = ends ? PanelPoint{strokeX, strokeY} : strokeStart();
+    PanelPoint to{mouse->x, mouse->y};
+    if (ends) {
+        const int button = lastMouseLeftHolded ? plat::kLeftButton : plat::kRightButton;
+        to = {plat::AspectMouseReleaseX(button), plat::AspectMouseReleaseY(button)};
+    }
     strokeX = mouse->x;
     strokeY = mouse->y;
 
     // An armed hint acts on the hovered cell instead (the hint buttons' step).
     if (dovodActionType) return;
 
+    // The buttons whose stroke this frame works: those held, or those just let go.
+    const bool left = ends ? lastMouseLeftHolded : mouse->leftHolded != 0;
+    const bool right = ends ? lastMouseRightHolded : mouse->rightHolded != 0;
     std::vector<TTile*> crossed;
-    if (anyHeld) {
-        crossed = cellsCrossed(*level, from.x, from.y, mouse->x, mouse->y);
-        // The hovered cell ends the way, also where its box's edge is shared.
-        if (overTile && (crossed.empty() || crossed.back() != overTile)) {
-            crossed.push_back(overTile);
-        }
+    if (anyHeld || ends) {
+        crossed = cellsCrossed(*level, from.x, from.y, to.x, to.y);
+        // The cell under the pointer ends the way, also where its box's edge is shared.
+        TTile* last = ends ? cellAt(*level, to.x, to.y) : overTile;
+        if (last && (crossed.empty() || crossed.back() != last)) crossed.push_back(last);
     }
 
-    // The press fixes the action from the cell where its button went down, or where the
-    // stroke first reached the board when it went down beside it.
+    // A stroke takes what it does from the first cell it reaches: the one where its button
+    // went down, or, when it went down beside the board, the first one it crosses, in
+    // whatever frame that is. Nothing of an earlier stroke carries over.
     const bool leftBegins = mouse->leftHolded && !lastMouseLeftHolded;
     const bool rightBegins = mouse->rightHolded && !lastMouseRightHolded;
     if (leftBegins || rightBegins) {
-        TTile* pressed = cellAt(*level, from.x, from.y);
-        if (!pressed && !crossed.empty()) pressed = crossed.front();
-        if (pressed) {
+        strokeActionDue_ = true;
+        refusalHeard_ = false;
+    }
+    if (strokeActionDue_ && (anyHeld || ends)) {
+        TTile* first = leftBegins || rightBegins ? cellAt(*level, from.x, from.y) : nullptr;
+        if (!first && !crossed.empty()) first = crossed.front();
+        if (first) {
+            strokeActionDue_ = false;
             badTiles.clear();
-            if (leftBegins && pickedColor) {
+            if (left && pickedColor) {
                 if (isXMarker(pickedColor)) {
-                    action = holdsX(*pressed, lastColor) ? 0 : 1;
+                    action = holdsX(*first, lastColor) ? 0 : 1;
                 } else {
-                    action = pressed->putColor ? 0 : 1;
+                    action = first->putColor ? 0 : 1;
                 }
             }
-            // The right stroke does not use it; a later left stroke that began off the
-            // board can.
-            if (rightBegins) action = holdsX(*pressed, lastColor) ? 0 : 1;
+            // The right stroke does not use it.
+            if (right) action = holdsX(*first, lastColor) ? 0 : 1;
         }
     }
 
-    if (anyHeld) {
-        if (!crossed.empty()) badTiles.clear();
-        if (!crossed.empty() && mouse->leftHolded && mouse->rightHolded) {
-            mouse->clear();  // both buttons work no cell
+    if (!crossed.empty()) {
+        badTiles.clear();
+        if (left && right) {
+            if (anyHeld) mouse->clear();  // both buttons work no cell
         } else {
             for (TTile* cell : crossed) {
-                if (mouse->leftHolded) strokeLeft(*cell);
-                if (mouse->rightHolded) strokeRight(*cell);
+                if (left) strokeLeft(*cell);
+                if (right) strokeRight(*cell);
             }
         }
     }
+    if (ends) {
+        for (auto& row : level->tile) {
+            for (auto& cell : row) cell->holded = false;  // the stroke is over
+        }
+    }
+    if (anyHeld) strokeFlushes_ = plat::MouseFlushes();
 
     dButA = 0;
     if (isWin && koloryOk) {

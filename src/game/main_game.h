@@ -137,7 +137,7 @@ public:
     // Fill input.
     bool isWin = false;     ///< every clue met as the frame began
     bool koloryOk = false;  ///< every colour painted as often as the solution has it ("kolory")
-    int action = 0;         ///< fixed by the last press on a cell: 1 put on, 0 take away
+    int action = 0;         ///< fixed by the first cell a stroke reaches: 1 put on, 0 take away
     bool lastMouseLeftHolded = false;
     bool lastMouseRightHolded = false;
     /// The pointer as the last frame of Fill play saw it: where a stroke's next stretch
@@ -331,6 +331,11 @@ private:
 
     int levelSerial_ = 0;   ///< the bound level's serial: another level drops the flights
     long heldFlushes_ = 0;  ///< mouse flushes as of the last frame that saw a drag held
+
+    // The Fill stroke under way.
+    long strokeFlushes_ = 0;        ///< mouse flushes as of the last frame that saw it held
+    bool strokeActionDue_ = false;  ///< it has reached no cell yet
+    bool refusalHeard_ = false;     ///< it has sounded a refused clue cell
 };
 
 inline std::unique_ptr<TMainGame> mainGame;

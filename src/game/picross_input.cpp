@@ -57,6 +57,16 @@ void TMainGame::_updateKestravaTilePlay() {
     } else {
         // A press that a mouse flush ended (a cancel, a tutorial tip) decides nothing.
         const bool released = plat::MouseFlushes() == heldFlushes_;
+        if (!overTiles.empty() && released && holdedTile) {
+            // The pointer's way before the release belongs to the drag: the line reaches
+            // the cell where the button went up. Off the board it stays as last drawn.
+            const int button =
+                holdedType == DragButton::Left ? plat::kLeftButton : plat::kRightButton;
+            if (TATile* under = cellAt(*level, plat::AspectMouseReleaseX(button),
+                                       plat::AspectMouseReleaseY(button))) {
+                overTiles = GetTilesFromTo(holdedTile, under);
+            }
+        }
         if (!overTiles.empty() && released) {
             const bool uncover = (holdedType == DragButton::Left) == (actionType == kHandTool);
             if (uncover) {

@@ -114,6 +114,12 @@ float AspectMousePressX(int button) {
 float AspectMousePressY(int button) {
     return MousePressY(button) - state().originY;
 }
+float AspectMouseReleaseX(int button) {
+    return MouseReleaseX(button) - state().originX;
+}
+float AspectMouseReleaseY(int button) {
+    return MouseReleaseY(button) - state().originY;
+}
 
 void SetAspectColor(int r, int g, int b) {
     auto& s = state();

@@ -14,6 +14,9 @@ float AspectMouseY();
 /// Where the latest press of the button happened, in the same units as AspectMouseX.
 float AspectMousePressX(int button);
 float AspectMousePressY(int button);
+/// Where the latest release of the button happened, in the same units.
+float AspectMouseReleaseX(int button);
+float AspectMouseReleaseY(int button);
 void SetAspectColor(int r, int g, int b);
 void SwitchAspectMode(int mode);
 void SetAspectOrigin(float x, float y);

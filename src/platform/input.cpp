@@ -83,6 +83,8 @@ void InputState::mouseButton(int button, bool down) {
         buttonDown[button] = true;
         return;
     }
+    buttonReleaseX[button] = pointerX;
+    buttonReleaseY[button] = pointerY;
     if (buttonDown[button] && buttonPressFrame[button] == frames) {
         buttonReleasePending[button] = true;
         return;
@@ -210,6 +212,14 @@ float MousePressX(int button) {
 
 float MousePressY(int button) {
     return detail::validButton(button) ? toVirtualY(inputState().buttonPressY[button]) : 0.0f;
+}
+
+float MouseReleaseX(int button) {
+    return detail::validButton(button) ? toVirtualX(inputState().buttonReleaseX[button]) : 0.0f;
+}
+
+float MouseReleaseY(int button) {
+    return detail::validButton(button) ? toVirtualY(inputState().buttonReleaseY[button]) : 0.0f;
 }
 
 void MoveMouse(float x, float y) {

@@ -64,6 +64,9 @@ float MouseY();
 /// moved on before a frame saw the press.
 float MousePressX(int button);
 float MousePressY(int button);
+/// Where the latest release of the button happened: the pointer may have moved on since.
+float MouseReleaseX(int button);
+float MouseReleaseY(int button);
 /// Moves the pointer to a point in virtual-resolution units.
 void MoveMouse(float x, float y);
 

@@ -44,6 +44,7 @@ public:
     std::array<bool, 4> buttonSuppressed{};  ///< flushed while held: up until pressed again
     std::array<long, 4> buttonPressFrame{};  ///< presented-frame count at the latest press
     std::array<float, 4> buttonPressX{}, buttonPressY{};  ///< display pixels of the latest press
+    std::array<float, 4> buttonReleaseX{}, buttonReleaseY{};  ///< and of the latest release
     /// Released before a frame saw the press (a touchpad tap sends both at once): the
     /// button reads as held until the next frame is presented, so that the tap counts.
     std::array<bool, 4> buttonReleasePending{};

@@ -4,6 +4,8 @@
 #include "puzzle/fill_cell.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "datafiles/split.h"
 #include "effects/particle_effects.h"
@@ -31,6 +33,8 @@ constexpr float kFadeStep = 0.05f;   // per frame unit
 constexpr float kPulseStep = 0.01f;  // the show-me pulse: 150 frame units each way
 constexpr float kPulsePeak = 1.5f;
 constexpr int kGlitterEveryMs = 50;
+constexpr int kRefusalBlinkMs = 500;  // the refused clue's digit blinks this long
+constexpr int kRefusalFlashes = 2;
 const std::string kNormalRules = "NORMAL";
 
 bool holds(const std::vector<TColor*>& list, const TColor* colour) {
@@ -165,6 +169,19 @@ void TTile::_updateShowMeAlpha() {
 void TTile::stopShowMe() {
     showMeAlpha = 0;
     dShowMeAlpha = 0;
+}
+
+void TTile::showRefusal() {
+    refusedAt = plat::Millisecs();
+}
+
+float TTile::refusalBlink() const {
+    if (!refusedAt) return 0;
+    const int age = plat::Millisecs() - *refusedAt;
+    if (age < 0 || age >= kRefusalBlinkMs) return 0;
+    // Two flashes, each rising from nothing and falling back.
+    const float turn = static_cast<float>(age) / kRefusalBlinkMs * kRefusalFlashes;
+    return std::sin(turn * std::numbers::pi_v<float>) * std::sin(turn * std::numbers::pi_v<float>);
 }
 
 void TTile::_updateAlpha() {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ public:
     bool boxHolds(float px, float py) const;
     /// Ends a show-me pulse at once (a won level stops pointing out its clues).
     void stopShowMe();
+    /// The clue refused a stroke's paint of another colour: its digit blinks for a moment.
+    void showRefusal();
+    /// How bright the refusal's blink is now, 0 to 1; 0 once it is over.
+    float refusalBlink() const;
     /// Eases `alpha` toward `dAlpha`.
     void _updateAlpha();
     void _updateShowMeAlpha();
@@ -57,6 +62,8 @@ public:
     void Draw(const TColor* active);
     void DrawX(const TColor* active) const;
     void DrawShow(const TColor* active);
+    /// The blink of a refused clue's digit.
+    void DrawRefusal() const;
     /// The highlight over a painted cell, by which the board blinks the wrongly painted ones.
     void drawLightUp(float a) const;
     /// The cell centred on (fx, fy), with the drawing state that its flight has set.
@@ -95,12 +102,14 @@ public:
     int showCount = 0;      ///< 1 when the clue digit is shown
     int isResolved = 0;     ///< carried through the level file; nothing else uses it
     int userCount = 0;      ///< block cells painted in the clue colour (the recount)
-    bool holded = false;    ///< worked in the current stroke
+    bool holded = false;    ///< reached in the current stroke: worked, or refused by its clue
     float showMeAlpha = 0;  ///< the show-me pulse, rising to 1.5 and back to 0
     float dShowMeAlpha = 0;
     int showTimePart = 0;  ///< clock time of the pulse's next particle
     int timePartRot = 0;   ///< degrees: where the pulse emits its next particle
     int hinttime = 0;      ///< clock time of the next hint glitter
+
+    std::optional<int> refusedAt;  ///< clock time of the latest refusal, if any
 
     /// The cover of each size class (half scale, centred), loaded by setupTiles.
     static std::array<THImagePtr, kSizeClasses> empty;

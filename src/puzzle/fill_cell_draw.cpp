@@ -31,6 +31,7 @@ constexpr float kPulseSpin = 5;  // degrees per frame unit
 constexpr int kPulseParticleEveryMs = 50;
 constexpr int kPulseParticleImage = 2;
 constexpr int kPulseParticleLife = 750;
+constexpr int kRefusalLightLayers = 2;
 
 int truncated(float v) {
     return plat::Truncate(v);
@@ -86,6 +87,7 @@ void TTile::Draw(const TColor* active) {
     if (digitShown(*this)) {
         number->drawNumber(x, y, count, size, this, active, alpha);
         DrawShow(active);
+        DrawRefusal();
         if (specXDraw(active)) plat::SetAlpha(eAlpha);
     }
 }
@@ -112,6 +114,20 @@ void TTile::DrawShow(const TColor* active) {
     createParticle(kPulseParticleImage, sx, sy, ex, ey, sx, sy,
                    CreateRGB(number->rr, number->gg, number->bb), 1, 0, 0.3f, 2, 0,
                    360 + 90 * turns, plat::Blend::Alpha, 0, kPulseParticleLife);
+}
+
+void TTile::DrawRefusal() const {
+    const float blink = refusalBlink();
+    if (blink == 0) return;
+    // The digit at its own colour's full strength, brightened twice over, so that a faint
+    // digit of a colour not in use flashes out.
+    number->drawNumber(x, y, count, size, this, number, alpha * blink);
+    plat::SetBlend(plat::Blend::Light);
+    for (int i = 0; i < kRefusalLightLayers; ++i) {
+        number->drawNumber(x, y, count, size, this, number, alpha * blink);
+    }
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetAlpha(alpha);
 }
 
 void TTile::DrawX(const TColor* active) const {

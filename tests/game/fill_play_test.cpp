@@ -201,6 +201,164 @@ TEST_F(FillPlay, AStrokeOfTheLevelBeforeReachesNoCellOfTheNext) {
     EXPECT_EQ(seen, (std::vector<std::string>{"....R", ".....", ".....", ".....", "....."}));
 }
 
+/// The board's X marks of red, a row a line: X for a mark, . for none.
+std::vector<std::string> redXOf(const TLevel& level) {
+    std::vector<std::string> rows;
+    for (const auto& row : level.tile) {
+        std::string line;
+        for (const auto& cell : row) line += hasX(cell.get(), 2) ? 'X' : '.';
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// The button goes up in the frame of the stroke's last move: the cells that last move
+// crossed belong to the stroke, up to the cell where the button went up and no further.
+TEST_F(FillPlay, TheMoveBeforeTheReleaseBelongsToTheStroke) {
+    using Cell = std::pair<int, int>;
+    struct Case {
+        const char* what;
+        int button;
+        std::vector<Cell> way;  ///< pressed on the first cell, let go on the last
+        Cell movedOnTo;         ///< where the pointer goes after the release, in that frame
+        std::vector<std::string> board;
+    };
+    const std::vector<Case> cases = {
+        {"paint along a row",
+         plat::kLeftButton,
+         {{2, 0}, {2, 2}, {2, 4}},
+         {2, 4},
+         {".....", ".....", "RRRRR", ".....", "....."}},
+        {"paint down a column",
+         plat::kLeftButton,
+         {{0, 2}, {2, 2}, {4, 2}},
+         {4, 2},
+         {"..R..", "..R..", "..R..", "..R..", "..R.."}},
+        {"X marks along a row",
+         plat::kRightButton,
+         {{2, 0}, {2, 2}, {2, 4}},
+         {2, 4},
+         {".....", ".....", "XXXXX", ".....", "....."}},
+        {"let go, then moved on",
+         plat::kLeftButton,
+         {{2, 0}, {2, 1}, {2, 3}},
+         {2, 4},
+         {".....", ".....", "RRRR.", ".....", "....."}},
+    };
+    for (const Case& c : cases) {
+        TLevel& level = startLevel("fill_corners.lvl");
+        std::vector<std::string> seen;
+        waitForPlay();
+        player.moveTo(fillCell(c.way[0].first, c.way[0].second)).wait(1).press(c.button);
+        for (std::size_t i = 1; i + 1 < c.way.size(); ++i) {
+            player.moveTo(fillCell(c.way[i].first, c.way[i].second)).wait(1);
+        }
+        const auto last = fillCell(c.way.back().first, c.way.back().second);
+        const auto onward = fillCell(c.movedOnTo.first, c.movedOnTo.second);
+        player.then([&c, last, onward] {
+            const auto [x, y] = last();
+            plat::headless::MovePointerPixels(x, y);
+            plat::headless::SetButton(c.button, false);
+            const auto [toX, toY] = onward();
+            plat::headless::MovePointerPixels(toX, toY);
+        });
+        player.wait(2).then([&] {
+            seen = c.button == plat::kLeftButton ? paintOf(level) : redXOf(level);
+            mainGame->_exit = 1;
+        });
+        play();
+        EXPECT_EQ(seen, c.board) << c.what;
+    }
+}
+
+// A stroke pressed beside the board paints from the first cell it reaches, however slowly
+// it gets there, after a stroke that took paint off.
+TEST_F(FillPlay, ASlowStrokeFromBesideTheBoardPaintsFromTheFirstCellItReaches) {
+    struct Case {
+        const char* what;
+        float offX, offY;    ///< where the press is, from the first cell's centre, in cells
+        float stepX, stepY;  ///< the pointer's move each frame, in cells
+        std::vector<std::string> board;
+    };
+    const Case cases[] = {
+        {"from the left of a row",
+         -1.5f,
+         0,
+         0.2f,
+         0,
+         {".....", ".....", "RRRRR", ".....", "....."}},
+        {"from above a column", 0, -1, 0, 0.2f, {"..R..", "..R..", "..R..", "..R..", "..R.."}},
+    };
+    for (const Case& c : cases) {
+        TLevel& level = startLevel("fill_corners.lvl");
+        std::vector<std::string> seen;
+        waitForPlay();
+        stroke(player, {{2, 2}}, fillCell);
+        stroke(player, {{2, 2}}, fillCell);  // takes the paint off again
+        // Row 2 or column 2, from beside the board to its far edge.
+        const TTile& first = *level.fillCell(c.offX < 0 ? 2 : 0, c.offY < 0 ? 2 : 0);
+        const float size = level.fillCell(0, 1)->x - level.fillCell(0, 0)->x;
+        const float x0 = first.x + c.offX * size, y0 = first.y + c.offY * size;
+        player.moveTo(x0, y0).wait(1).press().wait(1);
+        for (int i = 1; i <= 30; ++i) {
+            player.moveTo(x0 + c.stepX * size * i, y0 + c.stepY * size * i).wait(1);
+        }
+        releaseAndLook(player, level, seen);
+        play();
+        EXPECT_EQ(seen, c.board) << c.what;
+    }
+}
+
+// A clue cell takes only its own colour: red over the orange clues leaves them as they
+// are, and each digit blinks so the player sees why. A long stroke blinks each clue once
+// and is heard refusing once.
+TEST_F(FillPlay, AClueCellRefusesAnotherColourWithABlinkOfItsDigitAndASoftSound) {
+    TLevel& level = startLevel("fill_clue_row.lvl");
+    const TTile* left = level.fillCell(2, 1);
+    const TTile* right = level.fillCell(2, 3);
+    const auto refusing = [] {
+        const TSoundData& sound = *globalSnd->getSoundData("refused");
+        return std::count_if(sound.chn.begin(), sound.chn.end(),
+                             [](const auto& c) { return plat::ChannelPlaying(c); });
+    };
+    struct Seen {
+        bool leftBlinks, rightBlinks;
+        long sounding;
+        std::optional<int> rightRefusedAt;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&] {
+        seen.push_back(
+            {left->refusalBlink() > 0, right->refusalBlink() > 0, refusing(), right->refusedAt});
+    };
+    waitForPlay();
+    // A click.
+    player.moveTo(fillCell(2, 1)).wait(1).press().wait(1).then(look).release().wait(90);
+    player.then(look);
+    // A stroke along the row, past both clues and back onto the second.
+    player.moveTo(fillCell(2, 0)).wait(1).press();
+    for (int c : {1, 2, 3}) player.moveTo(fillCell(2, c)).wait(1);
+    player.then(look);
+    for (int c : {4, 3}) player.moveTo(fillCell(2, c)).wait(1);
+    player.wait(1).then(look).release().wait(1);
+    player.then([] { mainGame->_exit = 1; });
+
+    play();
+
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(seen[0].leftBlinks);
+    EXPECT_FALSE(seen[0].rightBlinks);
+    EXPECT_EQ(seen[0].sounding, 1);
+    EXPECT_FALSE(seen[1].leftBlinks);  // the blink and the sound are short
+    EXPECT_EQ(seen[1].sounding, 0);
+    EXPECT_TRUE(seen[2].leftBlinks && seen[2].rightBlinks);
+    EXPECT_EQ(seen[2].sounding, 1);
+    EXPECT_EQ(seen[3].rightRefusedAt, seen[2].rightRefusedAt);  // once a stroke
+    EXPECT_EQ(seen[3].sounding, 1);
+    EXPECT_EQ(paintOf(level),
+              (std::vector<std::string>{".....", ".....", "R.R.R", ".....", "....."}));
+}
+
 TEST_F(FillPlay, TheStrayCellsButtonHasAPlaceOfItsOwnAndRoomForItsCaption) {
     startLevel("fill_corners.lvl");
     const auto& button = mainGame->pomButton[0];
@@ -216,6 +374,46 @@ TEST_F(FillPlay, TheStrayCellsButtonHasAPlaceOfItsOwnAndRoomForItsCaption) {
     plat::SetImageFont(TATile::font[4]);
     EXPECT_LE(plat::TextWidth(mainGame->txtShowBadTiles) + 2 * 12, ImgWidth(button) - 16);
     EXPECT_LE(plat::TextHeight(mainGame->txtShowBadTiles) + 2 * 5, ImgHeight(button) - 8);
+}
+
+// A stray cell on a large board is found at a glance: while it blinks, a mark closes in on
+// it from well beyond its neighbours, not only the cell itself lighting up.
+TEST_F(FillPlay, AShownStrayIsMarkedFromWellBeyondItsNeighbours) {
+    TLevel& level = startLevel("fill_corners.lvl");
+    const TTile& stray = *level.fillCell(2, 2);
+    const float cell = level.fillCell(0, 1)->x - level.fillCell(0, 0)->x;
+    std::vector<std::uint8_t> before;
+    float farthest = 0;  ///< of the pixels the blink changes, from the stray's centre
+    const auto measure = [&] {
+        const std::vector<std::uint8_t> now = plat::headless::FramePixels();
+        const int w = plat::DisplayWidth();
+        for (std::size_t i = 0; i + 3 < now.size(); i += 4) {
+            const int change = std::abs(now[i] - before[i]) + std::abs(now[i + 1] - before[i + 1]) +
+                               std::abs(now[i + 2] - before[i + 2]);
+            if (change < 90) continue;
+            const float x = static_cast<float>((i / 4) % w), y = static_cast<float>((i / 4) / w);
+            if (x < mainGame->lFrameX || x > mainGame->lFrameX + mainGame->lFrameW ||
+                y < mainGame->lFrameY || y > mainGame->lFrameY + mainGame->lFrameH) {
+                continue;  // the board alone
+            }
+            farthest = std::max(farthest, std::max(std::abs(x - stray.x), std::abs(y - stray.y)));
+        }
+    };
+    waitForPlay();
+    stroke(player, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, fillCell);
+    stroke(player, {{2, 2}}, fillCell);  // the stray
+    player.moveTo(kOrangeX, kPaletteY).wait(1).tap().wait(1);
+    stroke(player, {{3, 3}, {3, 4}, {4, 4}, {4, 3}}, fillCell);
+    player.moveTo(kWrongCellsX, kWrongCellsY).wait(25).then([&] {
+        before = plat::headless::FramePixels();
+    });
+    player.tap();
+    for (int i = 0; i < 40; ++i) player.then(measure);  // one whole blink
+    player.then([] { mainGame->_exit = 1; });
+
+    play();
+
+    EXPECT_GE(farthest / cell, 1.5f) << "the mark reaches " << farthest / cell << " cells out";
 }
 
 TEST(StrayCellsBand, StandsWhereTheBoardLeavesRoom) {

@@ -87,6 +87,43 @@ TEST_F(PicrossPress, AQuickPressAndDragStartsAtTheCellWhereTheButtonWentDown) {
     EXPECT_EQ(level.mistakes, 0);
 }
 
+// The button goes up in the frame of the drag's last move: the line reaches the cell
+// under the release, and no further when the pointer moves on.
+TEST_F(PicrossPress, TheMoveBeforeTheReleaseBelongsToTheDrag) {
+    struct Drag {
+        int button;
+        int row, via, releasedOn, movedOnTo;  ///< pressed on column 0
+    };
+    const Drag drags[] = {{plat::kLeftButton, 0, 2, 4, 4}, {plat::kRightButton, 1, 1, 3, 4}};
+    TLevel& level = startLevel("picross_cross.lvl");
+    waitForPlay();
+    for (const Drag& d : drags) {
+        player.moveTo(picrossCell(d.row, 0)).wait(1).press(d.button).wait(1);
+        player.moveTo(picrossCell(d.row, d.via)).wait(1);
+        const auto released = picrossCell(d.row, d.releasedOn);
+        const auto onward = picrossCell(d.row, d.movedOnTo);
+        player.then([d, released, onward] {
+            const auto [x, y] = released();
+            plat::headless::MovePointerPixels(x, y);
+            plat::headless::SetButton(d.button, false);
+            const auto [toX, toY] = onward();
+            plat::headless::MovePointerPixels(toX, toY);
+        });
+        player.wait(30);
+    }
+    player.then([] { mainGame->_exit = 1; });
+
+    play();
+
+    for (const Drag& d : drags) {
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(level.picrossCell(d.row, c)->odkryte, c <= d.releasedOn)
+                << "row " << d.row << ", column " << c;
+        }
+    }
+    EXPECT_EQ(level.mistakes, 0);
+}
+
 TEST_F(PicrossPress, DragLeftOverFromTheLastRunDecidesNothing) {
     TLevel& level = startLevel("picross_cross.lvl");
     waitForPlay();

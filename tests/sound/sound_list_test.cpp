@@ -15,8 +15,8 @@ TEST(GameSounds, EverySoundTheGameAsksForIsListedAndLoads) {
     globalSnd->setup();
     EXPECT_TRUE(plat::headless::Notifications().empty());
 
-    for (const char* id :
-         {"click", "good", "wrong", "hint", "hint-load", "show-number", "unlock", "lose"}) {
+    for (const char* id : {"click", "good", "wrong", "hint", "hint-load", "show-number", "unlock",
+                           "lose", "refused"}) {
         const TSoundData* effect = globalSnd->getSoundData(id);
         ASSERT_TRUE(effect) << id;
         EXPECT_TRUE(effect->snd) << effect->url;

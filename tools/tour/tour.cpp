@@ -85,10 +85,14 @@ struct Display {
 constexpr long kShowLimit = 60 * 20;           // a screen or dialog to show
 constexpr long kBoardLimit = 60 * 60;          // a played board to settle
 constexpr long kTutorialLimit = 60 * 60 * 15;  // a whole tutorial
+/// Frames after a refused click until the clue's digit is brightest.
+constexpr long kRefusalPeak = 6;
 /// Frames a screen is given after it counts as shown, for the last fades and glows.
 constexpr long kSettle = 45;
 /// Frames after a press of the stray-cells button until the marked cells are brightest.
 constexpr long kFlashPeak = 60;
+/// Frames from then until the frame round each is halfway on its next way in.
+constexpr long kFlashClosing = 30;
 
 /// The middle of the profile screen's second name row.
 constexpr float kSecondNameY = 304;
@@ -459,6 +463,7 @@ private:
             shoot(levelName("dovod", where));
             if (!played && paints().size() >= 3) {
                 midPlay();
+                refusedClue();
                 armHint();
                 played = true;
             }
@@ -519,6 +524,29 @@ private:
         }
         game_.point(520, 740);
         shoot("dovod-mid-play");
+    }
+
+    /// A click with the first paint on the clue of another paint nearest the middle: the
+    /// clue's digit blinks.
+    void refusedClue() {
+        const TColor* first = paints().front();
+        const TTile* clue = nullptr;
+        int best = 0;
+        for (const auto& row : board().tile) {
+            for (const auto& cell : row) {
+                if (!cell->number || cell->number == first || isXMarker(cell->number)) continue;
+                if (!cell->showCount) continue;
+                const int distance =
+                    std::abs(2 * cell->r - board().rows) + std::abs(2 * cell->c - board().cols);
+                if (clue && distance >= best) continue;
+                clue = cell.get();
+                best = distance;
+            }
+        }
+        if (!clue) game_.giveUp("no clue of another paint to refuse the first");
+        tapCell(*clue, plat::kLeftButton);
+        game_.point(520, 740);
+        shoot("dovod-clue-refuses-another-paint", kRefusalPeak);
     }
 
     /// A charged hint armed, the pointer on the board.
@@ -592,6 +620,7 @@ private:
                         mainGame->kPomButtonSpot.y + ImgHeight(button) / 2);
             waitFor([] { return !mainGame->badTiles.empty(); }, "the stray cells to show");
             shoot(sizeName("dovod-stray-cells-shown"), kFlashPeak);
+            shoot(sizeName("dovod-stray-cells-closing-in"), kFlashClosing);
             leaveBoard();
         }
     }
