@@ -11,6 +11,8 @@
 #include "gui/font_cache.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "profile/profile.h"
+#include "profile/profile_manager.h"
 #include "rig/game.h"
 #include "rig/input_script.h"
 #include "rig/rig.h"
@@ -129,6 +131,19 @@ TEST_F(OutroTest, WithoutPagesItEndsAtOnce) {
     const long before = plat::headless::FramesPresented();
     EXPECT_EQ(outroScreen->mainloop(), 0);
     EXPECT_EQ(plat::headless::FramesPresented(), before);
+}
+
+// The end of a campaign is on disk while the outro shows: a kill there or on the credits
+// keeps it.
+TEST_F(OutroTest, AFinishedCampaignIsSavedAsTheOutroStarts) {
+    TProfile& anna = *profileManager->CreateNewProfile("ANNA");
+    anna.trybFillEnd = true;
+    anna.SetActScreen("MAP-SCREEN");
+    const std::string saved = myDocsFolder + "/Profiles/" + anna.GetId() + "/profile.dat";
+    std::string onDisk;
+    script.at(5, [&] { onDisk = rig::ReadFile(saved); }).key(10, plat::key::Escape);
+    run();
+    EXPECT_NE(onDisk.find("trybFillEnd = 1"), std::string::npos) << onDisk;
 }
 
 TEST_F(OutroTest, APageIsCentredOnItsBand) {
