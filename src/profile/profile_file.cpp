@@ -5,8 +5,9 @@
 // A player's progress is the one thing here that cannot be replaced, so reading forgives
 // what an old or damaged folder brings: a position that names no level goes back to the
 // campaign's first level and the map, a level in progress that cannot be played is loaded
-// afresh, and the records always stay. Counts are held to what the campaign can fill, so
-// that a damaged one can neither hold up the start nor swell the file written back.
+// afresh, and the records always stay: every record the file holds is read, whatever its
+// count says. A count larger than that is held to what the campaign can fill, so that a
+// damaged one can neither hold up the start nor swell the file written back.
 //
 // A save writes the level files before "/profile.dat", so a save cut short between them
 // leaves a board beside the position of the save before. Nothing in the two files says
@@ -17,7 +18,7 @@
 // leaves off the list, and those stay as they were.
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 
 #include "campaign/level_manager.h"
 #include "datafiles/rcm.h"
@@ -57,50 +58,40 @@ const TRCMGroup* groupAt(const TRCMFile& file, const std::string& keyPath) {
     return file.getGroup(parts);
 }
 
-/// How many of the group's sub-groups, or of its entries, are named `prefix` and a number:
-/// the records that the file really holds, which a count may always reach, whatever the
-/// stage lists of this run say (they may be missing, or shorter than when it was saved).
-int recordsIn(const TRCMGroup* group, const std::string& prefix, bool groups) {
-    if (!group) return 0;
-    const auto named = [&](const std::string& id) {
-        return id.size() > prefix.size() &&
-               std::isdigit(static_cast<unsigned char>(id[prefix.size()])) &&
-               plat::UpperCase(id.substr(0, prefix.size())) == plat::UpperCase(prefix);
+/// The numbers n of the group's sub-groups, or of its entries, named `prefix` + n, in
+/// increasing order and each once: the records that the file really holds. No count can
+/// drop them, whatever the count or this run's stage lists say (they may be missing, or
+/// shorter than when it was saved).
+std::vector<int> recordsIn(const TRCMGroup* group, const std::string& prefix, bool groups) {
+    std::vector<int> numbers;
+    if (!group) return numbers;
+    const auto take = [&](const std::string& id) {
+        if (id.size() <= prefix.size() ||
+            plat::UpperCase(id.substr(0, prefix.size())) != plat::UpperCase(prefix)) {
+            return;
+        }
+        const char* digits = id.data() + prefix.size();
+        const char* end = id.data() + id.size();
+        int n = 0;
+        const auto [stop, error] = std::from_chars(digits, end, n);
+        // "stage01" is no record: the reader asks for "stage1".
+        if (error == std::errc() && stop == end && n >= 1 && *digits != '0') numbers.push_back(n);
     };
-    int found = 0;
     if (groups) {
-        for (const auto& each : group->_listaGrup) found += named(each->_id) ? 1 : 0;
+        for (const auto& each : group->_listaGrup) take(each->_id);
     } else {
-        for (const auto& each : group->_listaWpisow) found += named(each->_id) ? 1 : 0;
+        for (const auto& each : group->_listaWpisow) take(each->_id);
     }
-    return std::min(found, kMostEntries);
-}
-
-int tutorialLevels(int tryb) {
-    return tryb == kTrybPicross ? kPicrossTutorialLevels : kFillTutorialLevels;
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    if (numbers.size() > static_cast<std::size_t>(kMostEntries)) numbers.resize(kMostEntries);
+    return numbers;
 }
 
 /// The most stage records a mode can hold: one for its tutorial and one per stage.
 int mostStageRecords(int tryb) {
     const auto* stages = levelManager ? levelManager->campaign(tryb) : nullptr;
     return stages ? static_cast<int>(stages->size()) + 1 : kMostEntries;
-}
-
-/// The most level records a record of the stage can hold: one per level of the stage. A
-/// stage that the campaign lacks (dropped since, or damaged) may hold as many as its
-/// longest stage.
-int mostLevelRecords(int stage, int tryb) {
-    if (stage == 0) return tutorialLevels(tryb);
-    const auto* stages = levelManager ? levelManager->campaign(tryb) : nullptr;
-    if (!stages) return kMostEntries;
-    if (const TStage* known = levelManager->getStageById(stage, tryb)) {
-        return static_cast<int>(known->levels.size());
-    }
-    int longest = tutorialLevels(tryb);
-    for (const TStage& each : *stages) {
-        longest = std::max(longest, static_cast<int>(each.levels.size()));
-    }
-    return longest;
 }
 
 /// True when both levels have a board of the same kind and size whose cells hold the same
@@ -312,10 +303,17 @@ void TProfile::_Load_Data(const TRCMFile& file) {
 std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const std::string& group,
                                                   int tryb) {
     std::vector<TProfileStage> stages;
-    const TRCMGroup* records = groupAt(file, group);
-    const int count = countAt(file, group + "i",
-                              std::max(mostStageRecords(tryb), recordsIn(records, "stage", true)));
-    for (int n = 1; n <= count; ++n) {
+    const std::vector<int> held = recordsIn(groupAt(file, group), "stage", true);
+    // A count larger than the records held makes records of id 0 up to what the campaign
+    // can fill; a count smaller, negative or missing drops none of those held beyond it.
+    const int count =
+        countAt(file, group + "i", std::max(mostStageRecords(tryb), static_cast<int>(held.size())));
+    std::vector<int> numbers;
+    for (int n = 1; n <= count; ++n) numbers.push_back(n);
+    for (int n : held) {
+        if (n > count) numbers.push_back(n);
+    }
+    for (int n : numbers) {
         const std::string key = group + "stage" + std::to_string(n) + "::";
         TProfileStage& stage = stages.emplace_back();
         stage.id = file.getInt(key + "id");
@@ -323,15 +321,20 @@ std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const st
         stage.unlocked = file.getInt(key + "unlocked") != 0;
         stage.unlockShowed = file.getInt(key + "unlockShow") != 0;
         stage.storyRead = file.getInt(key + "storyRead") != 0;
-        const int levels = countAt(file, key + "levels",
-                                   std::max(mostLevelRecords(stage.id, tryb),
-                                            recordsIn(groupAt(file, key), "level", false)));
-        for (int m = 1; m <= levels; ++m) {
+        // The level entries the record holds, whatever its count says: a record made up
+        // for a level would stand for no level, and the stage would never count as done.
+        for (int m : recordsIn(groupAt(file, key), "level", false)) {
             const std::string levelKey = key + "level" + std::to_string(m);
-            TProfileLevel& level = stage.levels.emplace_back();
+            TProfileLevel level;
             level.id = numberAt(file, levelKey, 0);
             level.played = numberAt(file, levelKey, 1) != 0;
             level.unlocked = numberAt(file, levelKey, 2) != 0;
+            // No level has an id below 1, and a second record of an id is reached by no
+            // lookup.
+            const bool known =
+                std::any_of(stage.levels.begin(), stage.levels.end(),
+                            [&](const TProfileLevel& l) { return l.id == level.id; });
+            if (level.id >= 1 && !known) stage.levels.push_back(level);
         }
     }
     return stages;

@@ -199,36 +199,78 @@ TEST_F(ProfileFileTest, DamagedCountsAreHeldToWhatTheCampaignHolds) {
     ASSERT_TRUE(makeBob().Save());
     const std::size_t usual = rig::ReadFile(bobFolder() + "/profile.dat").size();
     struct Counts {
-        const char *stages, *levels, *tips;  ///< as the damaged file gives them
-        std::size_t records, levelRecords, pendingTips;
+        const char *stages, *levels, *tips;  ///< as the damaged file gives them; "" none
+        std::size_t records, pendingTips;
     };
     const Counts cases[] = {
-        // A record for the tutorial and each of the two stages, no more levels than the
-        // first stage has, and each tip of the script once.
-        {"2000000000", "99999999", "2000000000", 3, 3, 1},
-        {"1", "-5", "-1", 1, 0, 0},
-        {"-2000000000", "1", "2", 0, 0, 1},
+        // A record for the tutorial and each of the two stages, and each tip of the
+        // script once; the one level record that the file holds, and no more.
+        {"2000000000", "99999999", "2000000000", 3, 1},
+        // The record that the file holds stays, whatever the counts say.
+        {"1", "-5", "-1", 1, 0},
+        {"-2000000000", "1", "2", 1, 1},
+        {"-1", "0", "1", 1, 1},
+        {"", "", "", 1, 0},
+    };
+    // The line of a count, or none.
+    const auto countLine = [](const std::string& entry, const char* count) {
+        return *count ? entry + " = " + count + "\n" : std::string();
     };
     for (const Counts& c : cases) {
         SCOPED_TRACE(std::string(c.stages) + " " + c.levels + " " + c.tips);
         profileManager->profiles.clear();
         rig::WriteFile(bobFolder() + "/profile.dat",
                        std::string("profile {\n\tdata {\n\t\tname = \"BOB\"\n\t\ttryb = 1\n\t}\n") +
-                           "\tstagesPicross {\n\t\ti = " + c.stages +
-                           "\n\t\tstage1 {\n\t\t\tid = 1\n\t\t\tlevels = " + c.levels +
-                           "\n\t\t\tlevel1 = 1, 1, 1\n\t\t}\n\t}\n" +
-                           "\ttutorial {\n\t\ti = " + c.tips +
-                           "\n\t\ttip1 = \"P1-UNCOVER\"\n\t\ttip2 = \"P1-UNCOVER\"\n\t}\n}\n");
+                           "\tstagesPicross {\n" + countLine("\t\ti", c.stages) +
+                           "\t\tstage1 {\n\t\t\tid = 1\n" + countLine("\t\t\tlevels", c.levels) +
+                           "\t\t\tlevel1 = 1, 1, 1\n\t\t}\n\t}\n" + "\ttutorial {\n" +
+                           countLine("\t\ti", c.tips) +
+                           "\t\ttip1 = \"P1-UNCOVER\"\n\t\ttip2 = \"P1-UNCOVER\"\n\t}\n}\n");
         const auto bob = loadBob();
         ASSERT_EQ(bob->stagesPicross.size(), c.records);
-        if (c.records > 0) {
-            EXPECT_EQ(bob->stagesPicross[0].levels.size(), c.levelRecords);
-        }
-        EXPECT_EQ(bob->QUEST_LevelPlayed(1, 1), c.levelRecords > 0);
+        EXPECT_EQ(bob->stagesPicross[0].levels.size(), 1u);
+        EXPECT_TRUE(bob->QUEST_LevelPlayed(1, 1));
         EXPECT_EQ(bob->lekcjeTutoriala.size(), c.pendingTips);
         // Written back with those few records: about the size of BOB's own.
         ASSERT_TRUE(bob->Save());
         EXPECT_LT(rig::ReadFile(bobFolder() + "/profile.dat").size(), 2 * usual);
+        EXPECT_EQ(loadBob()->stagesPicross.size(), c.records);
+    }
+}
+
+// A count smaller than the records a file holds, negative or missing, drops none of them,
+// and a level count larger than the level entries makes none up: the stage still counts as
+// passed once its levels are won.
+TEST_F(ProfileFileTest, EveryRecordTheFileHoldsIsReadWhateverItsCount) {
+    for (const char* count : {"i = -1", "i = 1", "i = 0", ""}) {
+        SCOPED_TRACE(count);
+        profileManager->profiles.clear();
+        rig::WriteFile(bobFolder() + "/profile.dat",
+                       std::string("profile {\n\tdata {\n\t\tname = \"BOB\"\n\t\ttryb = 1\n"
+                                   "\t\tactStageId_Picross = 1\n\t\tactLevelId_Picross = 3\n"
+                                   "\t\tscreenPicross = \"STAGE-SCREEN\"\n\t}\n"
+                                   "\tstagesPicross {\n\t\t") +
+                           count +
+                           "\n\t\tstage1 {\n\t\t\tid = 1\n\t\t\tlevels = 99999999\n"
+                           "\t\t\tlevel1 = 1, 1, 1\n\t\t\tlevel2 = 2, 1, 1\n"
+                           "\t\t\tlevel3 = 0, 0, 0\n\t\t\tlevel4 = 2, 0, 1\n\t\t}\n"
+                           "\t\tstage3 {\n\t\t\tid = 2\n\t\t\tlevels = -4\n"
+                           "\t\t\tlevel1 = 1, 1, 1\n\t\t}\n\t}\n}\n");
+        auto bob = loadBob();
+        ASSERT_EQ(bob->stagesPicross.size(), 2u);
+        // Of the level entries, one stands for no level and one repeats a level.
+        EXPECT_EQ(bob->stagesPicross[0].levels.size(), 2u);
+        EXPECT_TRUE(bob->QUEST_LevelPlayed(2, 1));
+        EXPECT_EQ(bob->QUEST_GetPicrossStagesPassed(), 0);
+
+        bob->QUEST_LoadActLevel();
+        EXPECT_EQ(win(*bob), "MAP-SCREEN");
+        EXPECT_TRUE(bob->QUEST_StageFinished(1));
+        EXPECT_EQ(bob->QUEST_GetPicrossStagesPassed(), 1);
+        ASSERT_TRUE(bob->Save());
+        const auto back = loadBob();
+        EXPECT_EQ(back->QUEST_GetPicrossStagesPassed(), 1);
+        EXPECT_TRUE(back->QUEST_LevelPlayed(2, 1));
     }
 }
 
