@@ -153,11 +153,12 @@ public:
 
     // ---- The save folder ----
 
-    /// Writes the profile's folder: the levels in progress, then "/profile.dat"; a mode
-    /// without a level in progress loses its old level file. False when something could
-    /// not be written (the console says what). Nothing after the file that failed is
-    /// written: when a level file fails, the old "/profile.dat" stays with its position.
-    /// Nothing is written into the folder of `keepOutOf` while anything is there.
+    /// Writes the profile's folder, making it (and "Profiles") when missing: the levels in
+    /// progress, then "/profile.dat"; a mode without a level in progress loses its old
+    /// level file. False when something could not be written (the console says what).
+    /// Nothing after the file that failed is written: when a level file fails, the old
+    /// "/profile.dat" stays with its position. Nothing is written into the folder of
+    /// `keepOutOf` while anything is there.
     bool Save();
     /// Reads "/profile.dat" at the path and the levels in progress beside it, then mends
     /// what an old or damaged folder left: see profile_file.cpp.

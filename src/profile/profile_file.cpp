@@ -155,7 +155,7 @@ bool TProfile::Save() {
         }
         keepOutOf.clear();  // moved away since
     }
-    if (!plat::Exists(folder)) plat::CreateDir(folder);
+    MakeFolders(folder);  // also when the save folders were removed while the game ran
 
     auto file = createRCMFile();
     _Save_Data(*file);

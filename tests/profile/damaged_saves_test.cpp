@@ -324,4 +324,27 @@ TEST_F(DamagedSaves, DamagedNumbersAreReadWithinWhatTheGameHoldsAndWrittenBackSo
     }
 }
 
+// The save folders removed while the game runs are made again by the saves, as by the
+// first start: nothing of the run is lost at quit, and nobody is told of a failure.
+TEST_F(DamagedSaves, SaveFoldersRemovedWhileTheGameRunsAreMadeAgain) {
+    createGame();
+    ASSERT_EQ(runToTitle(), "MAIN-MENU");
+    const std::map<std::string, std::string> saved = filesUnder(velmora());
+
+    createGame(&saved);
+    plat::headless::ClearLogs();
+    long frames = 0;
+    plat::headless::OnFrame([&](long) {
+        if (++frames == kTitleShown) {
+            fs::remove_all(velmora() + "/Tessarin");
+            plat::headless::RequestClose();
+        }
+    });
+    EXPECT_EQ(rig::ExitStatusOf([] { StartProgram(); }), 0);
+    plat::headless::OnFrame({});
+    EXPECT_EQ(filesUnder(velmora()), saved);
+    EXPECT_FALSE(consoleHas("Could not save"));
+    EXPECT_TRUE(plat::headless::Notifications().empty());
+}
+
 }  // namespace
