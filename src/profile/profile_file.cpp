@@ -163,10 +163,22 @@ bool TProfile::Save() {
     _Save_Stages(*file, "profile::stagesFill::", stagesFill);
     _Save_Tutorial(*file);
     _setAsideStale(folder);
-    // The levels first: the profile file that names them follows, and only when they are
-    // all written, so that the position on disk always goes with the board beside it.
-    if (!_Save_Level(folder) || !file->save(folder + "/profile.dat")) return false;
+    // The levels first: the profile file that names them follows. A save cut short between
+    // them leaves the board of another position beside the file, which reading tells apart.
+    const std::vector<std::string> leftOut = _Save_Level(folder);
+    if (!file->save(folder + "/profile.dat")) return false;  // the old pair stays
     savedIn = id;
+
+    // The progress is written without a level that failed, which starts afresh when read:
+    // an older board in its place must not go with the new position. Whatever else stands
+    // there (a folder) reads as no board.
+    for (const std::string& path : leftOut) {
+        const bool olderBoard = plat::FileType(path) == plat::FileKind::File;
+        plat::Print("Profile " + name + " saved without its level in progress, " + path +
+                    (olderBoard && !plat::RemoveFile(path)
+                         ? ", whose older board could not be removed"
+                         : "; the level starts afresh when read"));
+    }
 
     // A level file of a mode with no level in progress is stale: a later profile of the
     // same name, or this one after a finished campaign, must not find it.
@@ -174,7 +186,7 @@ bool TProfile::Save() {
                                            std::pair{levelFill.get(), kFillLevelFile}}) {
         if (!level && !_isStale(folder + levelFile)) plat::RemoveFile(folder + levelFile);
     }
-    return true;
+    return leftOut.empty();
 }
 
 void TProfile::_setAsideStale(const std::string& folder) {
@@ -246,14 +258,14 @@ void TProfile::_Save_Tutorial(TRCMFile& file) const {
     }
 }
 
-bool TProfile::_Save_Level(const std::string& folder) const {
-    // Nothing after a failed file is written: what stays old, stays old together.
+std::vector<std::string> TProfile::_Save_Level(const std::string& folder) const {
+    std::vector<std::string> failed;
     for (const auto& [level, levelFile] : {std::pair{levelPicross.get(), kPicrossLevelFile},
                                            std::pair{levelFill.get(), kFillLevelFile}}) {
         const std::string path = folder + levelFile;
-        if (level && !_isStale(path) && !SaveLevel(*level, path)) return false;
+        if (level && !_isStale(path) && !SaveLevel(*level, path)) failed.push_back(path);
     }
-    return true;
+    return failed;
 }
 
 // ---- Reading ------------------------------------------------------------------------

@@ -1,6 +1,10 @@
 // The profile's save folder: the files as written, reading them back, and what reading
 // mends in old or damaged folders.
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "datafiles/rcm.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -455,18 +459,68 @@ TEST_F(ProfileFileTest, RenamedProfileMovesToANewFolderAndTheOldStays) {
     EXPECT_TRUE(plat::Exists(bobFolder() + "/profile.dat"));
 }
 
-TEST_F(ProfileFileTest, LevelFileThatCannotBeWrittenKeepsTheOldProfileFile) {
+// A level file that cannot be written holds up no win: the progress is written without that
+// level in progress, which starts afresh, run after run, until the way is clear again.
+TEST_F(ProfileFileTest, LevelFileThatCannotBeWrittenLeavesOutOnlyThatLevel) {
     TProfile& bob = makeBob();
     ASSERT_TRUE(bob.Save());
-    const std::string before = rig::ReadFile(bobFolder() + "/profile.dat");
-    // Only the level file fails: a folder stands where it goes.
+    // A folder stands where the level file goes.
     ASSERT_TRUE(plat::RemoveFile(bobFolder() + "/levelPicross.lvl"));
     rig::WriteFile(bobFolder() + "/levelPicross.lvl/inside", "in the way");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        TProfile& player = run == 0 ? bob : *profileManager->profiles.back();
+        player.QUEST_GetLevelData(1, 2 + run)->played = true;
+        playLevel(player, 1, 3);
+        player.levelPicross->score = 70;
+        EXPECT_FALSE(player.Save());
+        EXPECT_EQ(rig::ReadFile(bobFolder() + "/levelPicross.lvl/inside"), "in the way");
+
+        profileManager->profiles.clear();
+        profileManager->profiles.push_back(loadBob());
+        const TProfile& back = *profileManager->profiles.back();
+        EXPECT_EQ(back.actLevelId_Picross, 3);
+        EXPECT_TRUE(back.QUEST_LevelPlayed(1, 2 + run));
+        EXPECT_EQ(label(back.levelPicross.get()), 113);
+        EXPECT_EQ(back.levelPicross->score, 0);  // afresh
+    }
+}
+
+// A level file that fails over an older board takes that board away once the progress is
+// written: the new position never goes with the board of the one before.
+TEST_F(ProfileFileTest, LevelFileThatFailsOverAnOlderBoardTakesItAway) {
+    TProfile& bob = makeBob();
+    ASSERT_TRUE(bob.Save());
     playLevel(bob, 1, 3);
-    EXPECT_FALSE(bob.Save());
-    // The saved position still goes with the saved board.
-    EXPECT_EQ(rig::ReadFile(bobFolder() + "/profile.dat"), before);
-    EXPECT_EQ(loadBob()->actLevelId_Picross, 2);
+    // A board large enough that its file alone passes the limit below.
+    auto big = createRCMFile();
+    big->setFloat("level::data::dims", 30, 0);
+    big->setFloat("level::data::dims", 30, 1);
+    big->setFloat("level::data::tryb", kTrybPicross, 0);
+    for (int r = 0; r < 30; ++r) {
+        for (int c = 0; c < 30; ++c)
+            big->setString("level::tiles::row" + std::to_string(r), "0|0|0", c);
+    }
+    const std::string bigFile = rig::MakeTempDir() + "/big.lvl";
+    ASSERT_TRUE(big->save(bigFile));
+    bob.levelPicross = LoadLevel(bigFile, 0);
+
+    // Every write beyond 2 kB fails, as on a disk with little room left.
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit small = oldLimit;
+    small.rlim_cur = 2048;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = bob.Save();
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(plat::Exists(bobFolder() + "/levelPicross.lvl"));
+    const auto back = loadBob();
+    EXPECT_EQ(back->actLevelId_Picross, 3);
+    EXPECT_EQ(label(back->levelPicross.get()), 113);
 }
 
 TEST_F(ProfileFileTest, NamelessProfileIsNotWrittenAmongTheFolders) {
