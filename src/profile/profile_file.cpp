@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "campaign/level_manager.h"
 #include "datafiles/rcm.h"
@@ -130,6 +131,13 @@ void setNumber(TRCMFile& file, const std::string& key, int value, int index = 0)
     file.setFloat(key, static_cast<float>(value), index);
 }
 
+/// Tells the player on screen that some progress is not kept, and where to look. Once a
+/// run for each message: the console has it at every save.
+void tellPlayer(const std::string& text) {
+    static std::set<std::string> told;
+    if (told.insert(text).second) plat::Notify(text);
+}
+
 /// True when the level can be played as the mode's level in progress.
 bool usableFor(const TLevel& level, int tryb) {
     return level.hasBoard() && level.tryb == tryb;
@@ -151,6 +159,10 @@ bool TProfile::Save() {
         if (plat::Exists(folder)) {
             plat::Print("Profile " + name + " not saved: " + folder +
                         " holds the progress of a profile off the list");
+            tellPlayer("The progress of " + name + " cannot be saved: the folder\n" + folder +
+                       "\nholds the progress of another player and could not be moved aside.\n" +
+                       "Move that folder away, or rename " + name +
+                       ". Until then the game goes on, but this progress is not kept.");
             return false;
         }
         keepOutOf.clear();  // moved away since
@@ -198,6 +210,10 @@ void TProfile::_setAsideStale(const std::string& folder) {
             plat::Print("Level file " + levelFile +
                         " holds another board and could not be set aside; it is kept, and "
                         "the level in progress is not saved over it");
+            tellPlayer("The level in progress of " + name + " cannot be saved: the file\n" +
+                       levelFile + "\nholds another board, and no free name is left beside it " +
+                       "to set it aside.\nLook at the folder " + folder +
+                       ". Until then the game goes on, but that level starts afresh.");
             return false;
         }
         plat::Print("Level file " + levelFile + " holds another board; set aside as " + kept);

@@ -372,6 +372,11 @@ TEST_F(ProfileFileTest, BoardThatCannotBeSetAsideIsNeverSavedOver) {
     plat::headless::ClearLogs();
     ASSERT_TRUE(back->Save());
     EXPECT_TRUE(consoleHas("could not be set aside"));
+    // The player hears of it on screen, with the folder to look at, once a run.
+    ASSERT_EQ(plat::headless::Notifications().size(), 1u);
+    EXPECT_NE(plat::headless::Notifications()[0].find(bobFolder()), std::string::npos);
+    ASSERT_TRUE(back->Save());
+    EXPECT_EQ(plat::headless::Notifications().size(), 1u);
     EXPECT_EQ(rig::ReadFile(levelFile), board);
     EXPECT_EQ(label(loadBob()->levelPicross.get()), 111);  // the file is still told apart
 }
