@@ -104,6 +104,9 @@ void TOutroScreen::prepare() {
     CurrText = 0;
     pageAlpha = 1;
     globalSnd->playMyMusic("title");
+    // The finished campaign goes to disk at once, as a won level does on the summary: a
+    // crash or a kill on the outro or the credits must not lose it.
+    if (profileManager && profileManager->profile) profileManager->profile->Save();
     // No _prepareDelta: the first frame's delta spans the set-up, so the fade-in opens with
     // one larger step.
 }

@@ -9,17 +9,12 @@ std::string myFolderName = "Tessarin";
 std::string VelmoraFolder;
 std::string myDocsFolder;
 
-namespace {
-
-/// The folder and any missing parents; a file of the same name counts as present.
-void createWithParents(const std::string& path) {
+void MakeFolders(const std::string& path) {
     if (path.empty() || plat::Exists(path)) return;
     const std::string parent = plat::ExtractDir(path);
-    if (!parent.empty() && parent != path) createWithParents(parent);
+    if (!parent.empty() && parent != path) MakeFolders(parent);
     plat::CreateDir(path);
 }
-
-}  // namespace
 
 std::string ResourceFolderFor(const std::string& executablePath) {
     auto bundleFolder = [&](const std::string& marker) -> std::string {
@@ -46,11 +41,11 @@ std::string HomeDir() {
 
 int GetDataFolders() {
     VelmoraFolder = HomeDir() + "/Library/Preferences/.Velmora";
-    createWithParents(VelmoraFolder);
+    MakeFolders(VelmoraFolder);
     myDocsFolder = HomeDir() + "/Library/Preferences/.Velmora/" + myFolderName;
-    createWithParents(myDocsFolder);
-    createWithParents(myDocsFolder + "/Data");
-    createWithParents(myDocsFolder + "/Profiles");
+    MakeFolders(myDocsFolder);
+    MakeFolders(myDocsFolder + "/Data");
+    MakeFolders(myDocsFolder + "/Profiles");
     myDocsFolder = plat::ReplaceAll(myDocsFolder, "\\", "/");
     LoadNewsLetter();
     return 0;

@@ -19,6 +19,9 @@ std::string GetBundleResourceURL(const std::string& fileName, const std::string&
 std::string ResourceFolderFor(const std::string& executablePath);
 /// The user's home folder without a trailing "/", or "".
 std::string HomeDir();
+/// Creates the folder and any missing parents; a file of the same name counts as present.
+/// The saves call it too, so that a save folder removed while the game runs is made again.
+void MakeFolders(const std::string& path);
 /// Sets VelmoraFolder and myDocsFolder, creates the missing folders (with any missing
 /// parents), then loads the newsletter state.
 int GetDataFolders();

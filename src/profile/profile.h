@@ -153,11 +153,14 @@ public:
 
     // ---- The save folder ----
 
-    /// Writes the profile's folder: the levels in progress, then "/profile.dat"; a mode
-    /// without a level in progress loses its old level file. False when something could
-    /// not be written (the console says what). Nothing after the file that failed is
-    /// written: when a level file fails, the old "/profile.dat" stays with its position.
-    /// Nothing is written into the folder of `keepOutOf` while anything is there.
+    /// Writes the profile's folder, making it (and "Profiles") when missing: the levels in
+    /// progress, then "/profile.dat"; a mode without a level in progress loses its old
+    /// level file. False when something could not be written (the console says what). A
+    /// level file that fails holds up nothing else: the progress is written without that
+    /// level, which starts afresh when read, and the older board in its place is then
+    /// removed, so that the new position never goes with it. Nothing is written into the
+    /// folder of `keepOutOf` while anything is there. Where the player's progress or level
+    /// is not saved, the player is told on screen, once a run, with the folder to look at.
     bool Save();
     /// Reads "/profile.dat" at the path and the levels in progress beside it, then mends
     /// what an old or damaged folder left: see profile_file.cpp.
@@ -230,7 +233,8 @@ private:
     void _Save_Stages(TRCMFile& file, const std::string& group,
                       const std::vector<TProfileStage>& stages) const;
     void _Save_Tutorial(TRCMFile& file) const;
-    bool _Save_Level(const std::string& folder) const;
+    /// Writes the levels in progress; the paths of those that could not be written.
+    std::vector<std::string> _Save_Level(const std::string& folder) const;
     void _Load_Data(const TRCMFile& file);
     static std::vector<TProfileStage> _Load_Stages(const TRCMFile& file, const std::string& group,
                                                    int tryb);

@@ -5,8 +5,9 @@
 // A player's progress is the one thing here that cannot be replaced, so reading forgives
 // what an old or damaged folder brings: a position that names no level goes back to the
 // campaign's first level and the map, a level in progress that cannot be played is loaded
-// afresh, and the records always stay. Counts are held to what the campaign can fill, so
-// that a damaged one can neither hold up the start nor swell the file written back.
+// afresh, and the records always stay: every record the file holds is read, whatever its
+// count says. A count larger than that is held to what the campaign can fill, so that a
+// damaged one can neither hold up the start nor swell the file written back.
 //
 // A save writes the level files before "/profile.dat", so a save cut short between them
 // leaves a board beside the position of the save before. Nothing in the two files says
@@ -17,7 +18,8 @@
 // leaves off the list, and those stay as they were.
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
+#include <set>
 
 #include "campaign/level_manager.h"
 #include "datafiles/rcm.h"
@@ -57,50 +59,40 @@ const TRCMGroup* groupAt(const TRCMFile& file, const std::string& keyPath) {
     return file.getGroup(parts);
 }
 
-/// How many of the group's sub-groups, or of its entries, are named `prefix` and a number:
-/// the records that the file really holds, which a count may always reach, whatever the
-/// stage lists of this run say (they may be missing, or shorter than when it was saved).
-int recordsIn(const TRCMGroup* group, const std::string& prefix, bool groups) {
-    if (!group) return 0;
-    const auto named = [&](const std::string& id) {
-        return id.size() > prefix.size() &&
-               std::isdigit(static_cast<unsigned char>(id[prefix.size()])) &&
-               plat::UpperCase(id.substr(0, prefix.size())) == plat::UpperCase(prefix);
+/// The numbers n of the group's sub-groups, or of its entries, named `prefix` + n, in
+/// increasing order and each once: the records that the file really holds. No count can
+/// drop them, whatever the count or this run's stage lists say (they may be missing, or
+/// shorter than when it was saved).
+std::vector<int> recordsIn(const TRCMGroup* group, const std::string& prefix, bool groups) {
+    std::vector<int> numbers;
+    if (!group) return numbers;
+    const auto take = [&](const std::string& id) {
+        if (id.size() <= prefix.size() ||
+            plat::UpperCase(id.substr(0, prefix.size())) != plat::UpperCase(prefix)) {
+            return;
+        }
+        const char* digits = id.data() + prefix.size();
+        const char* end = id.data() + id.size();
+        int n = 0;
+        const auto [stop, error] = std::from_chars(digits, end, n);
+        // "stage01" is no record: the reader asks for "stage1".
+        if (error == std::errc() && stop == end && n >= 1 && *digits != '0') numbers.push_back(n);
     };
-    int found = 0;
     if (groups) {
-        for (const auto& each : group->_listaGrup) found += named(each->_id) ? 1 : 0;
+        for (const auto& each : group->_listaGrup) take(each->_id);
     } else {
-        for (const auto& each : group->_listaWpisow) found += named(each->_id) ? 1 : 0;
+        for (const auto& each : group->_listaWpisow) take(each->_id);
     }
-    return std::min(found, kMostEntries);
-}
-
-int tutorialLevels(int tryb) {
-    return tryb == kTrybPicross ? kPicrossTutorialLevels : kFillTutorialLevels;
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    if (numbers.size() > static_cast<std::size_t>(kMostEntries)) numbers.resize(kMostEntries);
+    return numbers;
 }
 
 /// The most stage records a mode can hold: one for its tutorial and one per stage.
 int mostStageRecords(int tryb) {
     const auto* stages = levelManager ? levelManager->campaign(tryb) : nullptr;
     return stages ? static_cast<int>(stages->size()) + 1 : kMostEntries;
-}
-
-/// The most level records a record of the stage can hold: one per level of the stage. A
-/// stage that the campaign lacks (dropped since, or damaged) may hold as many as its
-/// longest stage.
-int mostLevelRecords(int stage, int tryb) {
-    if (stage == 0) return tutorialLevels(tryb);
-    const auto* stages = levelManager ? levelManager->campaign(tryb) : nullptr;
-    if (!stages) return kMostEntries;
-    if (const TStage* known = levelManager->getStageById(stage, tryb)) {
-        return static_cast<int>(known->levels.size());
-    }
-    int longest = tutorialLevels(tryb);
-    for (const TStage& each : *stages) {
-        longest = std::max(longest, static_cast<int>(each.levels.size()));
-    }
-    return longest;
 }
 
 /// True when both levels have a board of the same kind and size whose cells hold the same
@@ -139,6 +131,13 @@ void setNumber(TRCMFile& file, const std::string& key, int value, int index = 0)
     file.setFloat(key, static_cast<float>(value), index);
 }
 
+/// Tells the player on screen that some progress is not kept, and where to look. Once a
+/// run for each message: the console has it at every save.
+void tellPlayer(const std::string& text) {
+    static std::set<std::string> told;
+    if (told.insert(text).second) plat::Notify(text);
+}
+
 /// True when the level can be played as the mode's level in progress.
 bool usableFor(const TLevel& level, int tryb) {
     return level.hasBoard() && level.tryb == tryb;
@@ -160,11 +159,15 @@ bool TProfile::Save() {
         if (plat::Exists(folder)) {
             plat::Print("Profile " + name + " not saved: " + folder +
                         " holds the progress of a profile off the list");
+            tellPlayer("The progress of " + name + " cannot be saved: the folder\n" + folder +
+                       "\nholds the progress of another player and could not be moved aside.\n" +
+                       "Move that folder away, or rename " + name +
+                       ". Until then the game goes on, but this progress is not kept.");
             return false;
         }
         keepOutOf.clear();  // moved away since
     }
-    if (!plat::Exists(folder)) plat::CreateDir(folder);
+    MakeFolders(folder);  // also when the save folders were removed while the game ran
 
     auto file = createRCMFile();
     _Save_Data(*file);
@@ -172,10 +175,22 @@ bool TProfile::Save() {
     _Save_Stages(*file, "profile::stagesFill::", stagesFill);
     _Save_Tutorial(*file);
     _setAsideStale(folder);
-    // The levels first: the profile file that names them follows, and only when they are
-    // all written, so that the position on disk always goes with the board beside it.
-    if (!_Save_Level(folder) || !file->save(folder + "/profile.dat")) return false;
+    // The levels first: the profile file that names them follows. A save cut short between
+    // them leaves the board of another position beside the file, which reading tells apart.
+    const std::vector<std::string> leftOut = _Save_Level(folder);
+    if (!file->save(folder + "/profile.dat")) return false;  // the old pair stays
     savedIn = id;
+
+    // The progress is written without a level that failed, which starts afresh when read:
+    // an older board in its place must not go with the new position. Whatever else stands
+    // there (a folder) reads as no board.
+    for (const std::string& path : leftOut) {
+        const bool olderBoard = plat::FileType(path) == plat::FileKind::File;
+        plat::Print("Profile " + name + " saved without its level in progress, " + path +
+                    (olderBoard && !plat::RemoveFile(path)
+                         ? ", whose older board could not be removed"
+                         : "; the level starts afresh when read"));
+    }
 
     // A level file of a mode with no level in progress is stale: a later profile of the
     // same name, or this one after a finished campaign, must not find it.
@@ -183,7 +198,7 @@ bool TProfile::Save() {
                                            std::pair{levelFill.get(), kFillLevelFile}}) {
         if (!level && !_isStale(folder + levelFile)) plat::RemoveFile(folder + levelFile);
     }
-    return true;
+    return leftOut.empty();
 }
 
 void TProfile::_setAsideStale(const std::string& folder) {
@@ -195,6 +210,10 @@ void TProfile::_setAsideStale(const std::string& folder) {
             plat::Print("Level file " + levelFile +
                         " holds another board and could not be set aside; it is kept, and "
                         "the level in progress is not saved over it");
+            tellPlayer("The level in progress of " + name + " cannot be saved: the file\n" +
+                       levelFile + "\nholds another board, and no free name is left beside it " +
+                       "to set it aside.\nLook at the folder " + folder +
+                       ". Until then the game goes on, but that level starts afresh.");
             return false;
         }
         plat::Print("Level file " + levelFile + " holds another board; set aside as " + kept);
@@ -255,14 +274,14 @@ void TProfile::_Save_Tutorial(TRCMFile& file) const {
     }
 }
 
-bool TProfile::_Save_Level(const std::string& folder) const {
-    // Nothing after a failed file is written: what stays old, stays old together.
+std::vector<std::string> TProfile::_Save_Level(const std::string& folder) const {
+    std::vector<std::string> failed;
     for (const auto& [level, levelFile] : {std::pair{levelPicross.get(), kPicrossLevelFile},
                                            std::pair{levelFill.get(), kFillLevelFile}}) {
         const std::string path = folder + levelFile;
-        if (level && !_isStale(path) && !SaveLevel(*level, path)) return false;
+        if (level && !_isStale(path) && !SaveLevel(*level, path)) failed.push_back(path);
     }
-    return true;
+    return failed;
 }
 
 // ---- Reading ------------------------------------------------------------------------
@@ -312,10 +331,17 @@ void TProfile::_Load_Data(const TRCMFile& file) {
 std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const std::string& group,
                                                   int tryb) {
     std::vector<TProfileStage> stages;
-    const TRCMGroup* records = groupAt(file, group);
-    const int count = countAt(file, group + "i",
-                              std::max(mostStageRecords(tryb), recordsIn(records, "stage", true)));
-    for (int n = 1; n <= count; ++n) {
+    const std::vector<int> held = recordsIn(groupAt(file, group), "stage", true);
+    // A count larger than the records held makes records of id 0 up to what the campaign
+    // can fill; a count smaller, negative or missing drops none of those held beyond it.
+    const int count =
+        countAt(file, group + "i", std::max(mostStageRecords(tryb), static_cast<int>(held.size())));
+    std::vector<int> numbers;
+    for (int n = 1; n <= count; ++n) numbers.push_back(n);
+    for (int n : held) {
+        if (n > count) numbers.push_back(n);
+    }
+    for (int n : numbers) {
         const std::string key = group + "stage" + std::to_string(n) + "::";
         TProfileStage& stage = stages.emplace_back();
         stage.id = file.getInt(key + "id");
@@ -323,15 +349,20 @@ std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const st
         stage.unlocked = file.getInt(key + "unlocked") != 0;
         stage.unlockShowed = file.getInt(key + "unlockShow") != 0;
         stage.storyRead = file.getInt(key + "storyRead") != 0;
-        const int levels = countAt(file, key + "levels",
-                                   std::max(mostLevelRecords(stage.id, tryb),
-                                            recordsIn(groupAt(file, key), "level", false)));
-        for (int m = 1; m <= levels; ++m) {
+        // The level entries the record holds, whatever its count says: a record made up
+        // for a level would stand for no level, and the stage would never count as done.
+        for (int m : recordsIn(groupAt(file, key), "level", false)) {
             const std::string levelKey = key + "level" + std::to_string(m);
-            TProfileLevel& level = stage.levels.emplace_back();
+            TProfileLevel level;
             level.id = numberAt(file, levelKey, 0);
             level.played = numberAt(file, levelKey, 1) != 0;
             level.unlocked = numberAt(file, levelKey, 2) != 0;
+            // No level has an id below 1, and a second record of an id is reached by no
+            // lookup.
+            const bool known =
+                std::any_of(stage.levels.begin(), stage.levels.end(),
+                            [&](const TProfileLevel& l) { return l.id == level.id; });
+            if (level.id >= 1 && !known) stage.levels.push_back(level);
         }
     }
     return stages;

@@ -260,6 +260,7 @@ bool TProfileManager::saveProfiles() {
     }
     file->setFloat("profiles::i", static_cast<float>(listed.size()), 0);
     file->setFloat("profiles::pickedProfile", static_cast<float>(picked), 0);
+    MakeFolders(profilesFolder());  // removed while the game ran, with no profile saved
     return file->save(profilesFolder() + "/profiles.dat") && allSaved;
 }
 

@@ -6,8 +6,10 @@
 
 #include "datafiles/rcm.h"
 #include "datafiles/split.h"
+#include "frame/screen.h"
 #include "platform/text.h"
 #include "puzzle/level.h"
+#include "puzzle/size_class.h"
 #include "puzzle/tile_catalogue.h"
 #include "sound/global_snd.h"
 
@@ -39,6 +41,23 @@ int hintButtonsForRows(int rows) {
         default:
             return 0;
     }
+}
+
+/// The scale of every level the game ships, and of a file whose scale cannot be drawn.
+constexpr float kPlainScale = 1;
+/// The smallest cell a scale may leave: half of the smallest cell of the size classes.
+constexpr float kSmallestCell = kCellUnits.back() / 2.0f;
+
+/// The file's scale where its board stays a board to play: cells no smaller than
+/// kSmallestCell and the board no larger than the screen (or than at the plain scale, for a
+/// board the screen cannot hold at all). Any other scale, or one that is no number, reads as
+/// the plain one: too large a scale shows no board, a negative one fills the screen with
+/// cells, and the level is written back with the scale read.
+float heldScale(float scale, const TLevel& level) {
+    const float largest =
+        std::max(kPlainScale, std::min(kScreenWidth / level.width, kScreenHeight / level.height));
+    const float smallest = std::min(kPlainScale, kSmallestCell / level.tileW);
+    return scale >= smallest && scale <= largest ? scale : kPlainScale;
 }
 
 constexpr int kMaxHintButtons = 9;
@@ -124,11 +143,13 @@ void TLevel::_Load(const std::string& path, int flag) {
         COUNT_0Tiles();
         COUNT_Colors();
         COUNT_Dims();
+        scale = heldScale(scale, *this);
         COUNT_Position();
     } else if (boardRead_) {
         _LOAD_Tiles2(*file);
         COUNT_Numbers();  // the band sizes need the clue lists
         COUNT_Dims();
+        scale = heldScale(scale, *this);
         COUNT_Position_Kestrava();
         COUNT_Numbers();  // again, now that the cell size is known
         COUNT_Back();

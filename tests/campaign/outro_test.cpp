@@ -136,6 +136,19 @@ TEST_F(OutroTest, WithoutPagesItEndsAtOnce) {
     EXPECT_EQ(plat::headless::FramesPresented(), before);
 }
 
+// The end of a campaign is on disk while the outro shows: a kill there or on the credits
+// keeps it.
+TEST_F(OutroTest, AFinishedCampaignIsSavedAsTheOutroStarts) {
+    TProfile& anna = *profileManager->CreateNewProfile("ANNA");
+    anna.trybFillEnd = true;
+    anna.SetActScreen("MAP-SCREEN");
+    const std::string saved = myDocsFolder + "/Profiles/" + anna.GetId() + "/profile.dat";
+    std::string onDisk;
+    script.at(5, [&] { onDisk = rig::ReadFile(saved); }).key(10, plat::key::Escape);
+    run();
+    EXPECT_NE(onDisk.find("trybFillEnd = 1"), std::string::npos) << onDisk;
+}
+
 TEST_F(OutroTest, APageIsCentredOnItsBand) {
     TOutroTextPage::font = myLoadImageFont("font.ttf", 32);
     plat::SetImageFont(TOutroTextPage::font);

@@ -287,4 +287,64 @@ TEST_F(DamagedSaves, WritesThatFailMidwayKeepTheOldFilesWhole) {
     EXPECT_EQ(filesUnder(velmora()), saved);  // no temporary file left either
 }
 
+/// The text with the first `from` after `after` replaced by `to`.
+std::string replacedAfter(std::string text, const std::string& after, const std::string& from,
+                          const std::string& to) {
+    const std::size_t at = text.find(from, text.find(after));
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// Damaged numbers are read within what the board and the campaign hold, and written back
+// so at the start: nothing of a player's progress goes, and nothing made up stays.
+TEST_F(DamagedSaves, DamagedNumbersAreReadWithinWhatTheGameHoldsAndWrittenBackSo) {
+    createGame();
+    ASSERT_EQ(runToTitle(), "MAIN-MENU");
+    std::map<std::string, std::string> files = filesUnder(velmora());
+    const std::string anna = "Tessarin/Profiles/" + kAnna + "/";
+    std::string& profile = files[anna + "profile.dat"];
+    profile = replacedAfter(profile, "stagesPicross", "i = 1", "i = -1");
+    profile = replacedAfter(profile, "stagesFill", "levels = 1", "levels = 99999999");
+    files[anna + "levelPicross.lvl"] =
+        replacedAfter(files[anna + "levelPicross.lvl"], "data", "scale = 1", "scale = 1e30");
+    files[anna + "levelFill.lvl"] =
+        replacedAfter(files[anna + "levelFill.lvl"], "data", "scale = 1", "scale = -3");
+
+    createGame(&files);
+    ASSERT_EQ(runToTitle(), "MAIN-MENU");
+    const auto after = filesUnder(velmora());
+    const std::string written = after.at(anna + "profile.dat");
+    EXPECT_NE(written.find("stagesPicross {\n\t\ti = 1\n\t\tstage1 {"), std::string::npos)
+        << written;
+    EXPECT_EQ(written.find("99999999"), std::string::npos);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '='),
+              std::count(profile.begin(), profile.end(), '='));
+    for (const char* level : {"levelPicross.lvl", "levelFill.lvl"}) {
+        EXPECT_NE(after.at(anna + level).find("scale = 1\n"), std::string::npos) << level;
+    }
+}
+
+// The save folders removed while the game runs are made again by the saves, as by the
+// first start: nothing of the run is lost at quit, and nobody is told of a failure.
+TEST_F(DamagedSaves, SaveFoldersRemovedWhileTheGameRunsAreMadeAgain) {
+    createGame();
+    ASSERT_EQ(runToTitle(), "MAIN-MENU");
+    const std::map<std::string, std::string> saved = filesUnder(velmora());
+
+    createGame(&saved);
+    plat::headless::ClearLogs();
+    long frames = 0;
+    plat::headless::OnFrame([&](long) {
+        if (++frames == kTitleShown) {
+            fs::remove_all(velmora() + "/Tessarin");
+            plat::headless::RequestClose();
+        }
+    });
+    EXPECT_EQ(rig::ExitStatusOf([] { StartProgram(); }), 0);
+    plat::headless::OnFrame({});
+    EXPECT_EQ(filesUnder(velmora()), saved);
+    EXPECT_FALSE(consoleHas("Could not save"));
+    EXPECT_TRUE(plat::headless::Notifications().empty());
+}
+
 }  // namespace

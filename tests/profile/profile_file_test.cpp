@@ -1,6 +1,10 @@
 // The profile's save folder: the files as written, reading them back, and what reading
 // mends in old or damaged folders.
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "datafiles/rcm.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -199,36 +203,78 @@ TEST_F(ProfileFileTest, DamagedCountsAreHeldToWhatTheCampaignHolds) {
     ASSERT_TRUE(makeBob().Save());
     const std::size_t usual = rig::ReadFile(bobFolder() + "/profile.dat").size();
     struct Counts {
-        const char *stages, *levels, *tips;  ///< as the damaged file gives them
-        std::size_t records, levelRecords, pendingTips;
+        const char *stages, *levels, *tips;  ///< as the damaged file gives them; "" none
+        std::size_t records, pendingTips;
     };
     const Counts cases[] = {
-        // A record for the tutorial and each of the two stages, no more levels than the
-        // first stage has, and each tip of the script once.
-        {"2000000000", "99999999", "2000000000", 3, 3, 1},
-        {"1", "-5", "-1", 1, 0, 0},
-        {"-2000000000", "1", "2", 0, 0, 1},
+        // A record for the tutorial and each of the two stages, and each tip of the
+        // script once; the one level record that the file holds, and no more.
+        {"2000000000", "99999999", "2000000000", 3, 1},
+        // The record that the file holds stays, whatever the counts say.
+        {"1", "-5", "-1", 1, 0},
+        {"-2000000000", "1", "2", 1, 1},
+        {"-1", "0", "1", 1, 1},
+        {"", "", "", 1, 0},
+    };
+    // The line of a count, or none.
+    const auto countLine = [](const std::string& entry, const char* count) {
+        return *count ? entry + " = " + count + "\n" : std::string();
     };
     for (const Counts& c : cases) {
         SCOPED_TRACE(std::string(c.stages) + " " + c.levels + " " + c.tips);
         profileManager->profiles.clear();
         rig::WriteFile(bobFolder() + "/profile.dat",
                        std::string("profile {\n\tdata {\n\t\tname = \"BOB\"\n\t\ttryb = 1\n\t}\n") +
-                           "\tstagesPicross {\n\t\ti = " + c.stages +
-                           "\n\t\tstage1 {\n\t\t\tid = 1\n\t\t\tlevels = " + c.levels +
-                           "\n\t\t\tlevel1 = 1, 1, 1\n\t\t}\n\t}\n" +
-                           "\ttutorial {\n\t\ti = " + c.tips +
-                           "\n\t\ttip1 = \"P1-UNCOVER\"\n\t\ttip2 = \"P1-UNCOVER\"\n\t}\n}\n");
+                           "\tstagesPicross {\n" + countLine("\t\ti", c.stages) +
+                           "\t\tstage1 {\n\t\t\tid = 1\n" + countLine("\t\t\tlevels", c.levels) +
+                           "\t\t\tlevel1 = 1, 1, 1\n\t\t}\n\t}\n" + "\ttutorial {\n" +
+                           countLine("\t\ti", c.tips) +
+                           "\t\ttip1 = \"P1-UNCOVER\"\n\t\ttip2 = \"P1-UNCOVER\"\n\t}\n}\n");
         const auto bob = loadBob();
         ASSERT_EQ(bob->stagesPicross.size(), c.records);
-        if (c.records > 0) {
-            EXPECT_EQ(bob->stagesPicross[0].levels.size(), c.levelRecords);
-        }
-        EXPECT_EQ(bob->QUEST_LevelPlayed(1, 1), c.levelRecords > 0);
+        EXPECT_EQ(bob->stagesPicross[0].levels.size(), 1u);
+        EXPECT_TRUE(bob->QUEST_LevelPlayed(1, 1));
         EXPECT_EQ(bob->lekcjeTutoriala.size(), c.pendingTips);
         // Written back with those few records: about the size of BOB's own.
         ASSERT_TRUE(bob->Save());
         EXPECT_LT(rig::ReadFile(bobFolder() + "/profile.dat").size(), 2 * usual);
+        EXPECT_EQ(loadBob()->stagesPicross.size(), c.records);
+    }
+}
+
+// A count smaller than the records a file holds, negative or missing, drops none of them,
+// and a level count larger than the level entries makes none up: the stage still counts as
+// passed once its levels are won.
+TEST_F(ProfileFileTest, EveryRecordTheFileHoldsIsReadWhateverItsCount) {
+    for (const char* count : {"i = -1", "i = 1", "i = 0", ""}) {
+        SCOPED_TRACE(count);
+        profileManager->profiles.clear();
+        rig::WriteFile(bobFolder() + "/profile.dat",
+                       std::string("profile {\n\tdata {\n\t\tname = \"BOB\"\n\t\ttryb = 1\n"
+                                   "\t\tactStageId_Picross = 1\n\t\tactLevelId_Picross = 3\n"
+                                   "\t\tscreenPicross = \"STAGE-SCREEN\"\n\t}\n"
+                                   "\tstagesPicross {\n\t\t") +
+                           count +
+                           "\n\t\tstage1 {\n\t\t\tid = 1\n\t\t\tlevels = 99999999\n"
+                           "\t\t\tlevel1 = 1, 1, 1\n\t\t\tlevel2 = 2, 1, 1\n"
+                           "\t\t\tlevel3 = 0, 0, 0\n\t\t\tlevel4 = 2, 0, 1\n\t\t}\n"
+                           "\t\tstage3 {\n\t\t\tid = 2\n\t\t\tlevels = -4\n"
+                           "\t\t\tlevel1 = 1, 1, 1\n\t\t}\n\t}\n}\n");
+        auto bob = loadBob();
+        ASSERT_EQ(bob->stagesPicross.size(), 2u);
+        // Of the level entries, one stands for no level and one repeats a level.
+        EXPECT_EQ(bob->stagesPicross[0].levels.size(), 2u);
+        EXPECT_TRUE(bob->QUEST_LevelPlayed(2, 1));
+        EXPECT_EQ(bob->QUEST_GetPicrossStagesPassed(), 0);
+
+        bob->QUEST_LoadActLevel();
+        EXPECT_EQ(win(*bob), "MAP-SCREEN");
+        EXPECT_TRUE(bob->QUEST_StageFinished(1));
+        EXPECT_EQ(bob->QUEST_GetPicrossStagesPassed(), 1);
+        ASSERT_TRUE(bob->Save());
+        const auto back = loadBob();
+        EXPECT_EQ(back->QUEST_GetPicrossStagesPassed(), 1);
+        EXPECT_TRUE(back->QUEST_LevelPlayed(2, 1));
     }
 }
 
@@ -326,6 +372,11 @@ TEST_F(ProfileFileTest, BoardThatCannotBeSetAsideIsNeverSavedOver) {
     plat::headless::ClearLogs();
     ASSERT_TRUE(back->Save());
     EXPECT_TRUE(consoleHas("could not be set aside"));
+    // The player hears of it on screen, with the folder to look at, once a run.
+    ASSERT_EQ(plat::headless::Notifications().size(), 1u);
+    EXPECT_NE(plat::headless::Notifications()[0].find(bobFolder()), std::string::npos);
+    ASSERT_TRUE(back->Save());
+    EXPECT_EQ(plat::headless::Notifications().size(), 1u);
     EXPECT_EQ(rig::ReadFile(levelFile), board);
     EXPECT_EQ(label(loadBob()->levelPicross.get()), 111);  // the file is still told apart
 }
@@ -413,18 +464,68 @@ TEST_F(ProfileFileTest, RenamedProfileMovesToANewFolderAndTheOldStays) {
     EXPECT_TRUE(plat::Exists(bobFolder() + "/profile.dat"));
 }
 
-TEST_F(ProfileFileTest, LevelFileThatCannotBeWrittenKeepsTheOldProfileFile) {
+// A level file that cannot be written holds up no win: the progress is written without that
+// level in progress, which starts afresh, run after run, until the way is clear again.
+TEST_F(ProfileFileTest, LevelFileThatCannotBeWrittenLeavesOutOnlyThatLevel) {
     TProfile& bob = makeBob();
     ASSERT_TRUE(bob.Save());
-    const std::string before = rig::ReadFile(bobFolder() + "/profile.dat");
-    // Only the level file fails: a folder stands where it goes.
+    // A folder stands where the level file goes.
     ASSERT_TRUE(plat::RemoveFile(bobFolder() + "/levelPicross.lvl"));
     rig::WriteFile(bobFolder() + "/levelPicross.lvl/inside", "in the way");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        TProfile& player = run == 0 ? bob : *profileManager->profiles.back();
+        player.QUEST_GetLevelData(1, 2 + run)->played = true;
+        playLevel(player, 1, 3);
+        player.levelPicross->score = 70;
+        EXPECT_FALSE(player.Save());
+        EXPECT_EQ(rig::ReadFile(bobFolder() + "/levelPicross.lvl/inside"), "in the way");
+
+        profileManager->profiles.clear();
+        profileManager->profiles.push_back(loadBob());
+        const TProfile& back = *profileManager->profiles.back();
+        EXPECT_EQ(back.actLevelId_Picross, 3);
+        EXPECT_TRUE(back.QUEST_LevelPlayed(1, 2 + run));
+        EXPECT_EQ(label(back.levelPicross.get()), 113);
+        EXPECT_EQ(back.levelPicross->score, 0);  // afresh
+    }
+}
+
+// A level file that fails over an older board takes that board away once the progress is
+// written: the new position never goes with the board of the one before.
+TEST_F(ProfileFileTest, LevelFileThatFailsOverAnOlderBoardTakesItAway) {
+    TProfile& bob = makeBob();
+    ASSERT_TRUE(bob.Save());
     playLevel(bob, 1, 3);
-    EXPECT_FALSE(bob.Save());
-    // The saved position still goes with the saved board.
-    EXPECT_EQ(rig::ReadFile(bobFolder() + "/profile.dat"), before);
-    EXPECT_EQ(loadBob()->actLevelId_Picross, 2);
+    // A board large enough that its file alone passes the limit below.
+    auto big = createRCMFile();
+    big->setFloat("level::data::dims", 30, 0);
+    big->setFloat("level::data::dims", 30, 1);
+    big->setFloat("level::data::tryb", kTrybPicross, 0);
+    for (int r = 0; r < 30; ++r) {
+        for (int c = 0; c < 30; ++c)
+            big->setString("level::tiles::row" + std::to_string(r), "0|0|0", c);
+    }
+    const std::string bigFile = rig::MakeTempDir() + "/big.lvl";
+    ASSERT_TRUE(big->save(bigFile));
+    bob.levelPicross = LoadLevel(bigFile, 0);
+
+    // Every write beyond 2 kB fails, as on a disk with little room left.
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit small = oldLimit;
+    small.rlim_cur = 2048;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = bob.Save();
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(plat::Exists(bobFolder() + "/levelPicross.lvl"));
+    const auto back = loadBob();
+    EXPECT_EQ(back->actLevelId_Picross, 3);
+    EXPECT_EQ(label(back->levelPicross.get()), 113);
 }
 
 TEST_F(ProfileFileTest, NamelessProfileIsNotWrittenAmongTheFolders) {

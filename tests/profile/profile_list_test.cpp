@@ -298,6 +298,11 @@ TEST_F(ProfileListTest, NewPlayerIsNotSavedOverAFolderThatCannotBeMovedAside) {
     EXPECT_TRUE(consoleHas("could not be moved aside"));
     EXPECT_TRUE(consoleHas("it is not on the list"));
     EXPECT_EQ(loadRCMFile(listFile())->getInt("profiles::i"), 0);
+    // The player hears of it on screen, with the folder to look at, once a run.
+    ASSERT_EQ(plat::headless::Notifications().size(), 1u);
+    EXPECT_NE(plat::headless::Notifications()[0].find(folder), std::string::npos);
+    EXPECT_FALSE(profileManager->saveProfiles());
+    EXPECT_EQ(plat::headless::Notifications().size(), 1u);
 
     // Once the folder is gone from the way, the new player is saved there.
     ASSERT_TRUE(plat::MovePath(folder, folderOf("elsewhere")));

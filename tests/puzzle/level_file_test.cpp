@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/screen.h"
 #include "platform/headless.h"
 #include "puzzle_fixture.h"
 
@@ -201,6 +202,46 @@ TEST_F(LevelFileTest, FileValuesAreClampedOrDefaulted) {
     }());
     EXPECT_EQ(saved->getFloat("level::data::position", 0), level->width);
     EXPECT_EQ(saved->getFloat("level::data::position", 1), level->height);
+}
+
+// A damaged scale would show no board, or fill the screen with cells, at every start: it
+// reads as 1 and is written back so, while a scale at which the board fits stays.
+TEST_F(LevelFileTest, ScaleIsReadWithinWhatTheBoardCanShow) {
+    struct Case {
+        float inFile, read;
+    } cases[] = {{1e30f, 1}, {-3, 1}, {0, 1}, {0.01f, 1}, {9, 1}, {2, 2}, {0.6f, 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inFile);
+        auto fill = fillFile(std::vector(5, std::vector<std::string>(5, "0 0 0||||")))
+                        .set("scale", {c.inFile})
+                        .load();
+        auto picross =
+            picrossFile(std::vector<std::string>(5, "##..#"), 2).set("scale", {c.inFile}).load();
+        for (TLevel* level : {fill.get(), picross.get()}) {
+            EXPECT_FLOAT_EQ(level->scale, c.read);
+            EXPECT_FLOAT_EQ(loadRCMFile([&] {
+                                const std::string path = rig::MakeTempDir() + "/s.lvl";
+                                SaveLevel(*level, path);
+                                return path;
+                            }())
+                                ->getFloat("level::data::scale", 0),
+                            c.read);
+        }
+        // Every cell stands on the screen.
+        const TTile& fillLast = *fill->tile[4][4];
+        const TATile& picrossLast = *picross->atiles[4][4];
+        EXPECT_GT(fillLast.x, fill->tile[0][0]->x);
+        EXPECT_LT(fillLast.x, kScreenWidth);
+        EXPECT_LT(fillLast.y, kScreenHeight);
+        EXPECT_GT(picrossLast.x, picross->atiles[0][0]->x);
+        EXPECT_LT(picrossLast.x, kScreenWidth);
+        EXPECT_LT(picrossLast.y, kScreenHeight);
+    }
+    // A board too large for the screen at scale 1 keeps 1, and gets no larger.
+    auto large = picrossFile(std::vector<std::string>(60, std::string(60, '#')), 1)
+                     .set("scale", {1.5f})
+                     .load();
+    EXPECT_FLOAT_EQ(large->scale, 1);
 }
 
 TEST_F(LevelFileTest, PicrossCellStringsReadAndWriteBack) {
