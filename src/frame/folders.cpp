@@ -1,6 +1,7 @@
 #include "frame/folders.h"
 
 #include "platform/files.h"
+#include "platform/system.h"
 #include "platform/text.h"
 #include "promo/newsletter.h"
 
@@ -57,4 +58,34 @@ int systemSetup() {
 
 std::string RunningLockFile() {
     return myDocsFolder + "/Data/running.lock";
+}
+
+namespace {
+bool runningLockTaken = false;
+}
+
+bool TakeRunningLock() {
+    std::string error;
+    switch (plat::HoldLock(RunningLockFile(), error)) {
+        case plat::LockState::Held:
+            runningLockTaken = true;
+            return true;
+        case plat::LockState::HeldElsewhere:
+            return false;
+        case plat::LockState::Unavailable:
+            plat::Print("Could not lock " + RunningLockFile() + " (" + error +
+                        "); a second copy of the game would not be stopped");
+            return true;
+    }
+    return true;
+}
+
+void KeepRunningLock() {
+    if (!runningLockTaken) return;
+    std::string error;
+    if (plat::HoldLock(RunningLockFile(), error) != plat::LockState::Held) {
+        plat::Print("Could not lock " + RunningLockFile() + " again after its folder was removed" +
+                    (error.empty() ? std::string("; another copy of the game holds it")
+                                   : " (" + error + ")"));
+    }
 }

@@ -29,3 +29,10 @@ int systemSetup();
 /// myDocsFolder + "/Data/running.lock": locked by the copy of the game that plays on this
 /// home (see StartProgram).
 std::string RunningLockFile();
+/// Takes the lock of RunningLockFile at start-up; false when another copy holds it. A lock
+/// that cannot be taken at all (a folder that takes no file) holds up nothing.
+bool TakeRunningLock();
+/// Locks RunningLockFile again when the saves made its folder anew, so that a second copy
+/// started after the folder was removed is still turned away. Nothing when start-up took
+/// no lock.
+void KeepRunningLock();

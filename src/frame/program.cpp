@@ -118,24 +118,6 @@ constexpr const char* kAlreadyRunning =
     "Tessarin is already open. Only one copy of the game can play at a time, so this one "
     "closes now and changes nothing: go on in the window that is open.";
 
-/// True unless another copy of the game plays on this home. Two copies would read the same
-/// files, and the one that quits last would write its older state over the other's. A lock
-/// that cannot be taken at all, on a folder that takes no file, holds up nothing.
-bool onlyCopyOnThisHome() {
-    std::string error;
-    switch (plat::HoldLock(RunningLockFile(), error)) {
-        case plat::LockState::Held:
-            return true;
-        case plat::LockState::HeldElsewhere:
-            return false;
-        case plat::LockState::Unavailable:
-            plat::Print("Could not lock " + RunningLockFile() + " (" + error +
-                        "); a second copy of the game would not be stopped");
-            return true;
-    }
-    return true;
-}
-
 void saveEverything() {
     options->saveOptions();
     profileManager->saveProfiles();
@@ -150,7 +132,7 @@ void RunProgram() {
 void StartProgram() {
     systemSetup();
     // Before anything is written: the settings are written when they are missing.
-    if (!onlyCopyOnThisHome()) {
+    if (!TakeRunningLock()) {
         plat::Notify(kAlreadyRunning);
         plat::EndProcess(1);
     }

@@ -304,7 +304,14 @@ LockState HoldLock(const std::string& path, std::string& error) {
     // Only ever one, for the whole run: closing its descriptor would let it go.
     static int held = -1;
     static std::string heldPath;
-    if (held >= 0 && path == heldPath) return LockState::Held;
+    // Still ours while the name leads to the file we locked; a folder removed under the
+    // game takes the name away, and a second copy could then lock a new file there.
+    struct stat onDisk {};
+    struct stat ours {};
+    if (held >= 0 && path == heldPath && ::stat(path.c_str(), &onDisk) == 0 &&
+        ::fstat(held, &ours) == 0 && onDisk.st_dev == ours.st_dev && onDisk.st_ino == ours.st_ino) {
+        return LockState::Held;
+    }
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = reason(errno);

@@ -77,8 +77,9 @@ enum class LockState {
 /// Takes the exclusive lock of the file, made empty when missing, and keeps it until the
 /// process ends. The system lets it go with the process however it ends, so a file that
 /// a killed process left behind locks nothing. A call for another file moves the lock
-/// there once it is taken, and until then keeps the one held. `error` says why when the
-/// state is Unavailable.
+/// there once it is taken, and until then keeps the one held; so does a call for the same
+/// file once that name no longer leads to the file locked (its folder was removed). `error`
+/// says why when the state is Unavailable.
 LockState HoldLock(const std::string& path, std::string& error);
 
 /// The full path of the running executable.

@@ -50,6 +50,7 @@ int TOptions::saveOptions() {
     file->setFloat("settings::muteMusic", static_cast<float>(muteMusic), 0);
     file->setFloat("settings::lastLoadedMusic1", static_cast<float>(lastLoadedMusic), 0);
     MakeFolders(plat::ExtractDir(SettingsPath()));  // removed while the game ran
+    KeepRunningLock();
     file->save(SettingsPath());
     return 0;
 }

@@ -168,6 +168,8 @@ bool TProfile::Save() {
         keepOutOf.clear();  // moved away since
     }
     MakeFolders(folder);  // also when the save folders were removed while the game ran
+    MakeFolders(plat::ExtractDir(RunningLockFile()));
+    KeepRunningLock();
 
     auto file = createRCMFile();
     _Save_Data(*file);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -18,6 +21,7 @@
 #include "frame/folders.h"
 #include "frame/program.h"
 #include "platform/headless.h"
+#include "profile/profile_manager.h"
 #include "promo/newsletter.h"
 #include "rig/game.h"
 #include "rig/rig.h"
@@ -324,8 +328,19 @@ TEST_F(DamagedSaves, DamagedNumbersAreReadWithinWhatTheGameHoldsAndWrittenBackSo
     }
 }
 
+/// True when a second copy of the game, opening the lock file on its own, would be refused.
+bool lockIsHeld() {
+    const int fd = ::open(RunningLockFile().c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 // The save folders removed while the game runs are made again by the saves, as by the
-// first start: nothing of the run is lost at quit, and nobody is told of a failure.
+// first start: nothing of the run is lost at quit, and nobody is told of a failure. The
+// first save after the removal locks the game's lock file again, so a second copy started
+// then is still turned away.
 TEST_F(DamagedSaves, SaveFoldersRemovedWhileTheGameRunsAreMadeAgain) {
     createGame();
     ASSERT_EQ(runToTitle(), "MAIN-MENU");
@@ -334,14 +349,20 @@ TEST_F(DamagedSaves, SaveFoldersRemovedWhileTheGameRunsAreMadeAgain) {
     createGame(&saved);
     plat::headless::ClearLogs();
     long frames = 0;
+    bool lockedBefore = false, lockedAfterTheSave = false;
     plat::headless::OnFrame([&](long) {
         if (++frames == kTitleShown) {
+            lockedBefore = lockIsHeld();
             fs::remove_all(velmora() + "/Tessarin");
+            profileManager->saveProfiles();
+            lockedAfterTheSave = lockIsHeld();
             plat::headless::RequestClose();
         }
     });
     EXPECT_EQ(rig::ExitStatusOf([] { StartProgram(); }), 0);
     plat::headless::OnFrame({});
+    EXPECT_TRUE(lockedBefore);
+    EXPECT_TRUE(lockedAfterTheSave);
     EXPECT_EQ(filesUnder(velmora()), saved);
     EXPECT_FALSE(consoleHas("Could not save"));
     EXPECT_TRUE(plat::headless::Notifications().empty());
