@@ -32,8 +32,8 @@ constexpr int kScaleSteps = 64;
 constexpr int kSmallestScale = kScaleSteps / 4, kLargestScale = kScaleSteps * 8;
 constexpr char32_t kReplacement = 0xFFFD;
 // A text set by its ink (DrawInkSet) leaves between two glyphs columns in which their edges'
-// fringes together come to at most this much ink: a quarter, which reads as a gap.
-constexpr int kGapInk = 64;
+// fringes together come to at most this much ink: an eighth, which reads as a gap.
+constexpr int kGapInk = 32;
 
 struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }

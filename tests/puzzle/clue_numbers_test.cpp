@@ -162,14 +162,14 @@ constexpr Display kDisplays[] = {
 constexpr int kClueFontSizes[kSizeClasses] = {32, 28, 24, 16, 14};  // as the game screen loads them
 
 /// The runs of yellow ink across the display, left to right, as [first, last) columns. A
-/// column of a quarter of the yellow or less counts as a gap.
+/// column of an eighth of the yellow or less counts as a gap.
 std::vector<std::pair<int, int>> inkRuns(const std::vector<std::uint8_t>& rgba, int width,
                                          int height) {
     std::vector<std::pair<int, int>> runs;
     bool inRun = false;
     for (int x = 0; x < width; ++x) {
         bool ink = false;
-        for (int y = 0; y < height && !ink; ++y) ink = rgba[(y * width + x) * 4 + 1] > 64;
+        for (int y = 0; y < height && !ink; ++y) ink = rgba[(y * width + x) * 4 + 1] > 32;
         if (ink && !inRun) runs.push_back({x, x + 1});
         if (ink) runs.back().second = x + 1;
         inRun = ink;
