@@ -151,6 +151,15 @@ int TextHeight(const std::string& text);
 float TextAdvance(const std::string& text);
 /// Draws a text with its top-left corner on (x, y), under the current state.
 void DrawText(const std::string& text, float x, float y);
+/// A short text set by its glyphs' ink instead of their advances, for labels such as numbers
+/// whose glyphs stand in their widths with uneven margins: the ink of each glyph begins
+/// `gap` units after the ink before it, and never less than one pixel of the open display
+/// after it that neither holds more than a faint fringe of. The width is the ink's, in units;
+/// it follows the display's pixels, so it may differ by a pixel from one display to another.
+/// Drawn upright and unscaled, each glyph lands on whole pixels and the gaps are as counted.
+float InkSetWidth(const std::string& text, float gap);
+/// Draws a text so set with the left edge of its ink at x and the top of its line at y.
+void DrawInkSet(const std::string& text, float gap, float x, float y);
 
 // ---- Cursor ---------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gfx.h"
 #include "platform/gfx_draw.h"
@@ -30,6 +31,9 @@ constexpr int kDefaultFontSize = 14;
 constexpr int kScaleSteps = 64;
 constexpr int kSmallestScale = kScaleSteps / 4, kLargestScale = kScaleSteps * 8;
 constexpr char32_t kReplacement = 0xFFFD;
+// A text set by its ink (DrawInkSet) leaves between two glyphs columns in which their edges'
+// fringes together come to at most this much ink: an eighth, which reads as a gap.
+constexpr int kGapInk = 32;
 
 struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
@@ -81,6 +85,8 @@ struct ImageFont {
         std::shared_ptr<detail::Region> region;  ///< null for a glyph without ink
         int left = 0, top = 0;                   ///< bitmap offset from the pen, in raster pixels
         int width = 0, height = 0;               ///< raster pixels
+        std::vector<std::uint8_t> columns;  ///< each column's strongest ink, for setting by ink
+        int inkLeft = 0, inkRight = 0;      ///< the columns of more than a fringe, [left, right)
     };
 
     std::unique_ptr<FT_FaceRec_, FaceCloser> face;
@@ -131,11 +137,19 @@ struct ImageFont {
                 detail::Pixels pixels{
                     g.width, g.height,
                     std::vector<std::uint8_t>(std::size_t(g.width) * g.height * 4, 255)};
+                g.columns.assign(static_cast<std::size_t>(g.width), 0);
                 for (int y = 0; y < g.height; ++y) {
                     for (int x = 0; x < g.width; ++x) {
-                        pixels.rgba[(std::size_t(y) * g.width + x) * 4 + 3] =
-                            bm.buffer[y * bm.pitch + x];
+                        const std::uint8_t ink = bm.buffer[y * bm.pitch + x];
+                        pixels.rgba[(std::size_t(y) * g.width + x) * 4 + 3] = ink;
+                        g.columns[x] = std::max(g.columns[x], ink);
                     }
+                }
+                g.inkLeft = g.width;
+                for (int x = 0; x < g.width; ++x) {
+                    if (g.columns[x] <= kGapInk) continue;
+                    g.inkLeft = std::min(g.inkLeft, x);
+                    g.inkRight = x + 1;
                 }
                 g.region = detail::storePicture(std::move(pixels), detail::Filter::Smooth);
             }
@@ -162,6 +176,62 @@ int scaleKey() {
     const float k = std::max(detail::pixelsPerUnitX(), detail::pixelsPerUnitY());
     return std::clamp(static_cast<int>(std::lround(k * kScaleSteps)), kSmallestScale,
                       kLargestScale);
+}
+
+/// Pixels per unit across the open display; 1 without one.
+float pixelsAcross() {
+    const float k = detail::pixelsPerUnitX();
+    return k > 0 ? k : 1;
+}
+
+/// A glyph of a text set by its ink, and where its bitmap's left edge stands: in pixels of
+/// the open display from the left edge of the text's ink.
+struct InkPlace {
+    const ImageFont::Glyph* glyph;
+    int left;
+};
+
+/// How far right of glyph a's bitmap glyph b's must stand for `gap` columns between their
+/// bodies to hold no more than kGapInk of their fringes together.
+int spacing(const ImageFont::Glyph& a, const ImageFont::Glyph& b, int gap) {
+    const auto inkAt = [](const ImageFont::Glyph& g, int x) {
+        return x >= 0 && x < g.width ? g.columns[x] : 0;
+    };
+    for (int d = a.inkRight - b.inkLeft;; ++d) {
+        int clear = 0;
+        for (int x = a.inkRight; x < d + b.inkLeft && clear < gap; ++x) {
+            clear = inkAt(a, x) + inkAt(b, x - d) <= kGapInk ? clear + 1 : 0;
+        }
+        if (clear >= gap) return d;
+    }
+}
+
+/// Sets a text by its ink (see InkSetWidth); `width` receives the ink's width in pixels.
+std::vector<InkPlace> placeByInk(ImageFont& font, const std::string& text, float gap, int key,
+                                 int& width) {
+    const float across = pixelsAcross();
+    const int gapPixels = std::max(1, static_cast<int>(std::lround(gap * across)));
+    std::vector<InkPlace> places;
+    int blank = 0;  // the width of blanks since the last glyph, pixels
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = nextCodePoint(text, i);
+        if (cp < 32) continue;
+        const ImageFont::Char& c = font.character(cp);
+        const ImageFont::Glyph& g = font.glyph(c.glyph, key);
+        if (!g.region || g.inkRight <= g.inkLeft) {  // a blank keeps its own width
+            blank += static_cast<int>(std::lround(font.toVirtual(c.advance) * across));
+            continue;
+        }
+        if (places.empty()) {
+            places.push_back({&g, blank - g.inkLeft});
+        } else {
+            const InkPlace& last = places.back();
+            places.push_back({&g, last.left + blank + spacing(*last.glyph, g, gapPixels)});
+        }
+        blank = 0;
+    }
+    width = places.empty() ? blank : places.back().left + places.back().glyph->inkRight;
+    return places;
 }
 
 }  // namespace
@@ -213,6 +283,46 @@ float TextAdvance(const std::string& text) {
 int TextHeight(const std::string&) {
     const FontPtr font = GetImageFont();
     return font ? font->lineHeight : 0;
+}
+
+float InkSetWidth(const std::string& text, float gap) {
+    const FontPtr font = GetImageFont();
+    if (!font) return 0;
+    const int key = scaleKey();
+    font->prepare(key);
+    int width = 0;
+    placeByInk(*font, text, gap, key, width);
+    return static_cast<float>(width) / pixelsAcross();
+}
+
+void DrawInkSet(const std::string& text, float gap, float x, float y) {
+    const FontPtr font = GetImageFont();
+    if (!font || text.empty() || !detail::canDraw()) return;
+    const detail::DrawState& s = detail::drawState();
+    const int key = scaleKey();
+    font->prepare(key);
+    const float raster = static_cast<float>(key) / kScaleSteps;
+    const float across = pixelsAcross();
+    int width = 0;
+    const std::vector<InkPlace> places = placeByInk(*font, text, gap, key, width);
+    const detail::Placement p = detail::placeAt(x, y);
+    const bool snap = s.cosR == 1 && s.scaleX == 1 && s.scaleY == 1;
+    for (const InkPlace& place : places) {
+        const ImageFont::Glyph& g = *place.glyph;
+        // Upright and unscaled, each bitmap lands whole on whole pixels, one raster pixel a
+        // display pixel, so the gaps come out as counted; otherwise it is only placed.
+        const float left = static_cast<float>(place.left) / across;
+        const float top = font->ascender - g.top / raster;
+        const float w = g.width / (snap ? across : raster), h = g.height / raster;
+        detail::Placement q = p;
+        if (snap) {
+            const float py = p.by * top + p.cy;
+            q.cx = std::round(p.cx) + static_cast<float>(place.left) - p.ax * left;
+            q.cy += std::round(py) - py;
+        }
+        detail::drawQuad(g.region->texture(), q, left, top, left + w, top + h,
+                         detail::texRect(*g.region, 0, 0, float(g.width), float(g.height)));
+    }
 }
 
 void DrawText(const std::string& text, float x, float y) {

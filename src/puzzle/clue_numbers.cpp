@@ -24,34 +24,13 @@ int truncated(float v) {
 }
 
 // The digit face gives every digit the same width, and its 1 stands in that width with wide
-// margins: in a clue such as 13 the gap after the 1 came near the gap between two clues of
-// a large board, and the clue read as two. In a clue of several digits, the digit after a 1
-// closes up by this share of a digit's width, to the spacing the other digits keep.
-constexpr float kAfterOneCloseUp = 0.2f;
+// margins, its 4 with narrow ones: set by their widths, 13 read as two numbers and 44 ran
+// together. A clue's digits are set by their ink instead, every two as far apart as two 0s
+// of the face stand (this share of a digit's width), and never closer than a clear pixel.
+constexpr float kDigitGap = 0.16f;
 
-/// Where each digit of a clue starts, from the clue's left edge, and the clue's width: in
-/// units of the current font.
-struct DigitPlaces {
-    std::vector<float> starts;
-    float width = 0;
-};
-DigitPlaces placeDigits(const std::string& text) {
-    DigitPlaces places;
-    const float closeUp = kAfterOneCloseUp * plat::TextAdvance("0");
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        places.starts.push_back(places.width);
-        places.width += plat::TextAdvance(text.substr(i, 1));
-        if (text[i] == '1' && i + 1 < text.size()) places.width -= closeUp;
-    }
-    return places;
-}
-
-/// Draws the clue's text with its top-left corner on (x, y), its digits placed as above.
-void drawDigits(const std::string& text, const DigitPlaces& places, int x, int y) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        plat::DrawText(text.substr(i, 1), static_cast<float>(x) + places.starts[i],
-                       static_cast<float>(y));
-    }
+float digitGap() {
+    return kDigitGap * plat::TextAdvance("0");
 }
 
 TNumber makeClue(TLevel& level, int size, std::vector<TATile*> run, TATile* lim1, TATile* lim2) {
@@ -173,15 +152,15 @@ void TNumber::drawIn(float x, float y, int red, int green, int blue) const {
     plat::SetScale(1, 1);
     plat::SetImageFont(font[clampSizeClass(size)]);
     const float opacity = (level ? level->emptyA : 1) * GetMyAlpha() * alpha;
-    const DigitPlaces places = placeDigits(text);
-    const int halfW = static_cast<int>(std::ceil(places.width)) / 2;
+    const float gap = digitGap();
+    const int halfW = static_cast<int>(std::ceil(plat::InkSetWidth(text, gap))) / 2;
     const int halfH = plat::TextHeight(text) / 2;
 
     plat::SetColor(0, 0, 0);
     plat::SetAlpha(opacity);
-    drawDigits(text, places, truncated(x + 2 - halfW), truncated(y + 2 - halfH));
+    plat::DrawInkSet(text, gap, truncated(x + 2 - halfW), truncated(y + 2 - halfH));
     plat::SetColor(red, green, blue);
-    drawDigits(text, places, truncated(x - halfW), truncated(y - halfH));
+    plat::DrawInkSet(text, gap, truncated(x - halfW), truncated(y - halfH));
     if (a != 1) _DrawLineCross(x, y, opacity);
 }
 

@@ -62,8 +62,9 @@ public:
     void drawCross(float a) const;
     /// The cell centred on (fx, fy), with the drawing state that its flight has set.
     void drawAsFlying(float fx, float fy) const;
-    /// The tutorial's row-pattern demonstration.
-    void drawPosibility() const;
+    /// A cell of one placement in the tutorial's row demonstration: lit in a light tint of
+    /// its run's colour and framed in the colour itself.
+    void drawPosibility(int red, int green, int blue) const;
 
     /// The Picross cell string "id|odkryte|zepsute".
     std::string getMyString() const;

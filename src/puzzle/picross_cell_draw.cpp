@@ -15,6 +15,11 @@ constexpr int kDeveloperViewKey = 'D';  // with cheats on: shows every cell's pi
 constexpr float kHighlightShare = 0.4f;
 constexpr float kSelectionAlpha = 0.3f;
 constexpr float kCrossAlpha = 0.1f;
+// A cell of a placement in the row demonstration stands out from the dark covers beside it:
+// its well lit in a colour halfway to white, inside a frame of the colour itself.
+constexpr float kPlacementWell = 0.8f;  // of the cell, the cover's face inside its bevel
+constexpr float kPlacementGlow = 0.6f;
+constexpr float kPlacementFrame = 3;  // units
 
 void white() {
     plat::SetColor(255, 255, 255);
@@ -144,12 +149,26 @@ void TATile::drawCross(float a) const {
     plat::DrawRect(x - halfSide, y - halfSide, side, side);
 }
 
-void TATile::drawPosibility() const {
-    plat::SetBlend(plat::Blend::Alpha);
-    plat::SetAlpha(drawAlpha * 0.5f);
+void TATile::drawPosibility(int red, int green, int blue) const {
+    const float side = static_cast<float>(boxSide()) * drawScale * kPlacementWell;
+    const float left = static_cast<float>(x + TileAdderX) - side / 2;
+    const float top = static_cast<float>(y) - side / 2;
+    const auto towardWhite = [](int channel) { return (channel + 255) / 2; };
     plat::SetScale(1, 1);
-    plat::SetColor(0, 0, 0);
-    DrawHImage(empty[size], x + TileAdderX, y);
+    plat::SetRotation(0);
+    plat::SetBlend(plat::Blend::Light);
+    plat::SetAlpha(drawAlpha * kPlacementGlow);
+    plat::SetColor(towardWhite(red), towardWhite(green), towardWhite(blue));
+    plat::DrawRect(left, top, side, side);
+    plat::SetBlend(plat::Blend::Alpha);
+    plat::SetAlpha(drawAlpha);
+    plat::SetColor(red, green, blue);
+    const float inner = side - kPlacementFrame;
+    plat::DrawRect(left, top, side, kPlacementFrame);
+    plat::DrawRect(left, top + inner, side, kPlacementFrame);
+    plat::DrawRect(left, top, kPlacementFrame, side);
+    plat::DrawRect(left + inner, top, kPlacementFrame, side);
+    white();
 }
 
 void TATile::drawAsFlying(float fx, float fy) const {

@@ -1,7 +1,8 @@
 // The row demonstration: the placements of one Picross row, one after another.
 //
 // SHOW-ROW-POSIBILITY row arcs ms filler pattern...: each pattern is shown for ms
-// milliseconds; its digits 1-9 mark the columns darkened. The arcs ("2_AND_1_ROW" or
+// milliseconds; its digits 1-9 mark the columns of one placement of the row's runs, which
+// light up, each run in the colour of the arc that leads to it. The arcs ("2_AND_1_ROW" or
 // "3_ROW", any case) join the row's clues to their runs during the first three steps;
 // they are drawn at fixed places that fit the tutorial board with the clues "2 1" in
 // row 1 and "3" in row 2 and one clue at most to a column (two would push the board
@@ -20,6 +21,12 @@ constexpr float kArcRise = 60;                // the control point, above the ar
 
 constexpr TRGB kCyan{0, 255, 255};
 constexpr TRGB kRed{255, 0, 0};
+// A player follows the arcs across the board at a glance: a few units wide, over a dark rim
+// that keeps them apart from the cells and the landscape behind.
+constexpr float kArcWidth = 4;
+constexpr float kArcRimWidth = 7;
+constexpr TRGB kArcRim{14, 18, 18};
+constexpr TRGB kRunWithoutArc{255, 255, 255};
 
 // Row 1 of the tutorial board, "2 1": from the clue 2 and the clue 1 to their runs.
 // The first arc of the third step ends one unit higher than the others.
@@ -38,13 +45,25 @@ const std::vector<std::vector<TDemonstrationArc>> kThreeRow = {
 void drawArcs(const std::vector<std::vector<TDemonstrationArc>>& set, int step) {
     if (!mainGame || step < 0 || step >= static_cast<int>(set.size())) return;
     for (const TDemonstrationArc& arc : set[step]) {
-        mainGame->_drawSpecArrow(arc.x1, arc.y1, arc.x2, arc.y2, (arc.x1 + arc.x2) / 2,
-                                 arc.y1 - kArcRise, arc.colour);
+        const float cx = (arc.x1 + arc.x2) / 2, cy = arc.y1 - kArcRise;
+        plat::SetLineWidth(kArcRimWidth);
+        mainGame->_drawSpecArrow(arc.x1, arc.y1, arc.x2, arc.y2, cx, cy, kArcRim);
+        plat::SetLineWidth(kArcWidth);
+        mainGame->_drawSpecArrow(arc.x1, arc.y1, arc.x2, arc.y2, cx, cy, arc.colour);
     }
+    plat::SetLineWidth(1);
 }
 
 bool marksColumn(char c) {
     return c >= '1' && c <= '9';
+}
+
+/// The colour of the k-th run of a pattern, counted from the left: that of the arc from its
+/// clue, as the arcs of a set go to the runs in order.
+TRGB runColour(const std::string& arcSet, int k) {
+    const auto& set = demonstrationArcs(arcSet);
+    if (set.empty() || k >= static_cast<int>(set.front().size())) return kRunWithoutArc;
+    return set.front()[k].colour;
 }
 
 }  // namespace
@@ -72,10 +91,16 @@ void TPosibility::draw() const {
     if (actPos < 0 || actPos >= static_cast<int>(pos.size()) || rowOrCol != "ROW") return;
     const std::string& pattern = pos[actPos];
     if (const TLevel* level = tutorialPicrossLevel()) {
+        int run = -1;
         for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (!marksColumn(pattern[i])) continue;
+            if (i == 0 || !marksColumn(pattern[i - 1])) ++run;
             const TATile* cell = level->picrossCell(n, static_cast<int>(i));
             // A lit cell stays clear: it is the one the tip talks about.
-            if (cell && marksColumn(pattern[i]) && cell->lightUPa == 0) cell->drawPosibility();
+            if (!cell || cell->lightUPa != 0) continue;
+            const TRGB colour = runColour(arrowTyp, run);
+            cell->drawPosibility(static_cast<int>(colour.r), static_cast<int>(colour.g),
+                                 static_cast<int>(colour.b));
         }
     }
     if (!pattern.empty()) drawArrows();

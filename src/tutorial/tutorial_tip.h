@@ -71,7 +71,7 @@ struct TDemonstrationArc {
 const std::vector<std::vector<TDemonstrationArc>>& demonstrationArcs(const std::string& arcSet);
 
 /// The row demonstration ("possibility"): one row of the Picross board shown as a
-/// sequence of patterns, each held for `interwal` ms; a pattern darkens the cells of its
+/// sequence of patterns, each held for `interwal` ms; a pattern lights the cells of its
 /// marked columns, and the first three steps of the two known arc sets draw curved arcs
 /// from the row's clues to their runs. The arcs stand at fixed places of the screen that
 /// fit one tutorial board (see tutorial.dat).

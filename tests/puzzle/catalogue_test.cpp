@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "platform/aspect.h"
+#include "platform/gfx.h"
+#include "platform/headless.h"
 #include "puzzle_fixture.h"
 
 namespace {
@@ -83,6 +90,47 @@ TEST_F(Catalogues, MissingCataloguesLeaveEveryCellEmpty) {
         EXPECT_EQ(fill->availableColors, std::vector<TColor*>{nullptr});
     });
     EXPECT_EQ(tilesData.size(), 3u);
+}
+
+double luminance(const std::uint8_t* rgb) {
+    double sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double c = rgb[i] / 255.0;
+        sum += (i == 0   ? 0.2126
+                : i == 1 ? 0.7152
+                         : 0.0722) *
+               (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+TEST_F(Catalogues, EveryPaintsFaintDigitReadsOnTheCoversWell) {
+    // The clues of the paints not picked are drawn faint over the dark well of the cell's
+    // cover; the dark paints' digits were 1.3 to 1.55 times as bright as the well, and
+    // players switched paints just to read them.
+    constexpr std::uint8_t kWell[3] = {37, 41, 41};
+    constexpr double kFloor = 1.7;  // WCAG contrast ratio
+    bDir = rig::Resources();
+    setupColors();
+    ASSERT_GT(colorsList.size(), 10u);
+    if (!plat::DisplayOpen()) plat::OpenDisplay(1024, 768, false);
+    plat::SetAspectResolution(1024, 768, 3);
+    constexpr int kAt = 100, kBox = 30;
+    for (const auto& colour : colorsList) {
+        plat::SetClsColor(kWell[0], kWell[1], kWell[2]);
+        plat::Cls();
+        rig::ResetDrawing();
+        colour->drawNumber(kAt, kAt, 8, 1, nullptr, nullptr, 1);  // another paint is picked
+        plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
+        const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
+        double body = 0;  // the digit's body, where its picture is solid
+        for (int y = kAt - kBox; y < kAt + kBox; ++y) {
+            for (int x = kAt - kBox; x < kAt + kBox; ++x)
+                body = std::max(body, luminance(&rgba[(y * 1024 + x) * 4]));
+        }
+        EXPECT_GE((body + 0.05) / (luminance(kWell) + 0.05), kFloor) << "paint " << colour->id;
+    }
+    loadCatalogues();
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/aspect.h"
 #include "platform/gfx.h"
+#include "platform/headless.h"
 #include "platform/system.h"
 #include "puzzle_fixture.h"
 
@@ -142,55 +144,92 @@ TEST_F(ClueNumbers, ReloadedLevelBuildsFreshCluesFromItsCells) {
 
 namespace {
 
-/// The widest stretch of columns without yellow ink between the first and the last inked
-/// column of [left, right), over the rows [top, top + height) of the back buffer.
-int widestGap(const std::vector<std::uint8_t>& rgba, int left, int right, int top, int height) {
-    std::vector<bool> inked;
-    for (int x = left; x < right; ++x) {
+/// A display as the game opens it: a window, or the full screen with the 1024x768 screen
+/// scaled evenly (aspect mode 2) or stretched (0). In the smallest window, a 25x25 board's
+/// cells are 12.5 pixels wide and its clues of two digits all but fill them: there the
+/// digits can only be held apart.
+struct Display {
+    const char* name;
+    int width, height, aspectMode;
+    bool roomy = true;
+};
+constexpr Display kDisplays[] = {
+    {"the 1024x768 window", 1024, 768, 3},       {"the window on a small desktop", 819, 614, 3},
+    {"the smallest window", 640, 480, 3, false}, {"1440x900 full screen", 1440, 900, 2},
+    {"1440x900 stretched", 1440, 900, 0},        {"1920x1080 full screen", 1920, 1080, 2},
+    {"1280x800 full screen", 1280, 800, 2},
+};
+constexpr int kClueFontSizes[kSizeClasses] = {32, 28, 24, 16, 14};  // as the game screen loads them
+
+/// The runs of yellow ink across the display, left to right, as [first, last) columns. A
+/// column of an eighth of the yellow or less counts as a gap.
+std::vector<std::pair<int, int>> inkRuns(const std::vector<std::uint8_t>& rgba, int width,
+                                         int height) {
+    std::vector<std::pair<int, int>> runs;
+    bool inRun = false;
+    for (int x = 0; x < width; ++x) {
         bool ink = false;
-        for (int y = top; y < top + height; ++y) {
-            const std::uint8_t* p = &rgba[(y * 1024 + x) * 4];
-            ink = ink || (p[0] > 128 && p[1] > 128 && p[2] < 100);
-        }
-        inked.push_back(ink);
+        for (int y = 0; y < height && !ink; ++y) ink = rgba[(y * width + x) * 4 + 1] > 32;
+        if (ink && !inRun) runs.push_back({x, x + 1});
+        if (ink) runs.back().second = x + 1;
+        inRun = ink;
     }
-    const auto first = std::find(inked.begin(), inked.end(), true);
-    const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
-    int widest = 0, run = 0;
-    for (auto it = first; it < last; ++it) {
-        run = *it ? 0 : run + 1;
-        widest = std::max(widest, run);
-    }
-    return widest;
+    return runs;
 }
 
 }  // namespace
 
-TEST_F(ClueNumbers, TheDigitsOfOneClueStandTogether) {
-    // The digit face gives its 1 wide margins: without closing up, 13 shows a gap after the
-    // 1 twice that inside 23, and a large board's clues read as two numbers each.
-    if (!plat::DisplayOpen()) plat::OpenDisplay(1024, 768, false);
-    plat::SetVirtualResolution(1024, 768);
-    plat::SetOrigin(0, 0);
-    plat::SetViewport(0, 0, 1024, 768);
-    TNumber::font[0] = plat::LoadImageFont(plat::Embedded("font2.ttf"), 32);
-    const int values[] = {13, 23, 11, 21, 10, 20};
-    plat::SetClsColor(0, 0, 0);
-    plat::Cls();
-    rig::ResetDrawing();
-    for (int i = 0; i < 6; ++i) {
-        TNumber clue;
-        clue.tiles.assign(static_cast<std::size_t>(values[i]), nullptr);
-        clue.draw(100.0f + 100 * i, 100);
+TEST_F(ClueNumbers, EveryDigitOfAClueStandsApartAndCloserToItsOwnThanToTheNextClue) {
+    // The face's 1 stands in its width with wide margins: a large board read 13 as two
+    // numbers, and once the digits after a 1 were closed up, 13 and 10 touched in the
+    // window. A board of size class s is at most 5 (s + 1) cells a side: its row shows every
+    // clue up to that, the largest nearest the board.
+    for (const Display& display : kDisplays) {
+        ASSERT_TRUE(plat::OpenDisplay(display.width, display.height, false));
+        plat::SetAspectResolution(1024, 768, display.aspectMode);
+        for (int size = 0; size < kSizeClasses; ++size) {
+            const std::string where =
+                std::string(display.name) + ", size class " + std::to_string(size);
+            TNumber::font[size] =
+                plat::LoadImageFont(plat::Embedded("font2.ttf"), kClueFontSizes[size]);
+            std::vector<int> clues;
+            for (int clue = 5 * (size + 1); clue > 0; --clue) clues.push_back(clue);
+            std::size_t digits = 0;
+            for (int clue : clues) digits += std::to_string(clue).size();
+            TNumberRow row;
+            row.w = cellUnits(size);
+            for (int clue : clues) {
+                TNumber& number = row.list.emplace_back();
+                number.size = size;
+                number.tiles.assign(static_cast<std::size_t>(clue), nullptr);
+            }
+            plat::SetClsColor(0, 0, 0);
+            plat::Cls();
+            rig::ResetDrawing();
+            constexpr int kFirstCellX = 1000, kRowY = 300;
+            row.draw(kFirstCellX, kRowY);
+            plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
+            const auto runs =
+                inkRuns(plat::headless::FramePixels(true), display.width, display.height);
+            // One run a digit: no two digits touch.
+            ASSERT_EQ(runs.size(), digits) << where;
+            if (!display.roomy) continue;
+
+            int widestWithin = 0, narrowestBetween = display.width;
+            std::size_t first = 0;  // the clue's first run
+            for (auto clue = clues.rbegin(); clue != clues.rend(); ++clue) {  // left to right
+                const std::size_t end = first + std::to_string(*clue).size();
+                for (std::size_t d = first + 1; d < end; ++d)
+                    widestWithin = std::max(widestWithin, runs[d].first - runs[d - 1].second);
+                if (end < runs.size())
+                    narrowestBetween =
+                        std::min(narrowestBetween, runs[end].first - runs[end - 1].second);
+                first = end;
+            }
+            EXPECT_GE(narrowestBetween, 2 * widestWithin) << where;
+            TNumber::font[size] = nullptr;
+        }
     }
-    plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
-    const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
-    std::vector<int> gaps;
-    for (int i = 0; i < 6; ++i)
-        gaps.push_back(widestGap(rgba, 60 + 100 * i, 140 + 100 * i, 80, 40));
-    for (int i = 0; i < 6; i += 2) {
-        EXPECT_GT(gaps[i], 0) << values[i];  // still two digits
-        EXPECT_LE(gaps[i], gaps[i + 1]) << values[i] << " beside " << values[i + 1];
-    }
-    TNumber::font[0] = nullptr;
+    plat::OpenDisplay(1024, 768, false);
+    plat::SetAspectResolution(1024, 768, 3);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +14,10 @@
 #include "frame/mouse.h"
 #include "frame/timing.h"
 #include "game/main_game.h"
+#include "platform/aspect.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "profile/profile.h"
@@ -384,6 +388,85 @@ TEST_F(Tips, ADemonstrationThatIsTheLastActionRepeats) {
     running({"SHOW-ME", "SHOW-ROW-POSIBILITY 9 3_ROW 100 x 111"});
     frame(21);
     mainGame->draw();
+}
+
+/// The display's pixel at a point of the 1024x768 screen.
+std::pair<int, int> pixelOf(float x, float y) {
+    const float kx = static_cast<float>(plat::DisplayWidth()) / plat::VirtualWidth();
+    const float ky = static_cast<float>(plat::DisplayHeight()) / plat::VirtualHeight();
+    return {static_cast<int>((x + plat::AspectOriginX()) * kx),
+            static_cast<int>((y + plat::AspectOriginY()) * ky)};
+}
+
+/// The relative luminance of the middle half of a cell, its pixels averaged.
+double cellLuminance(const std::vector<std::uint8_t>& rgba, const TATile& cell) {
+    const float quarter = static_cast<float>(cellUnits(cell.size)) / 4;
+    const auto [left, top] = pixelOf(cell.x - quarter, cell.y - quarter);
+    const auto [right, bottom] = pixelOf(cell.x + quarter, cell.y + quarter);
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    double sum = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const std::uint8_t* p = &rgba[(std::size_t(y) * plat::DisplayWidth() + x) * 4];
+            sum += 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+        }
+    }
+    return sum / ((right - left) * (bottom - top));
+}
+
+TEST_F(Tips, EachPlacementOfTheDemonstrationIsPlainAtEitherDisplaySize) {
+    // The three ways of "2 1" on the tutorial's row: its cells stood barely darker than the
+    // others and the arcs were one pixel wide.
+    level = LoadLevel(rig::Resources() + "data/levelSA/level-tutorial-2.lvl", 0);
+    mainGame->setLevel(level.get());
+    const std::string pattern = "11010";
+    struct Display {
+        int width, height, aspectMode;
+    };
+    for (const Display display : {Display{1024, 768, 3}, Display{1440, 900, 2}}) {
+        SCOPED_TRACE(std::to_string(display.width) + "x" + std::to_string(display.height));
+        ASSERT_TRUE(plat::OpenDisplay(display.width, display.height, false));
+        plat::SetAspectResolution(1024, 768, display.aspectMode);
+        running({"SHOW-ME", "SHOW-ROW-POSIBILITY 1 2_AND_1_ROW 1000 x " + pattern});
+        frame(25);  // faded in
+        plat::SetClsColor(0, 0, 0);
+        plat::Cls();
+        mainGame->draw();
+        plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
+        const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
+
+        for (int c = 0; c < 5; ++c) {
+            if (pattern[c] == '0') continue;
+            for (int other = 0; other < 5; ++other) {
+                if (pattern[other] != '0') continue;
+                const double lit = cellLuminance(rgba, cell(1, c)),
+                             dark = cellLuminance(rgba, cell(1, other));
+                EXPECT_GE((lit + 0.05) / (dark + 0.05), 2.5)
+                    << "column " << c << " beside " << other;
+            }
+        }
+        // Each arc, across its highest stretch, is a few pixels of its colour thick.
+        for (const TDemonstrationArc& arc : demonstrationArcs("2_AND_1_ROW")[0]) {
+            const float midX = (arc.x1 + arc.x2) / 2;
+            const float midY = (arc.y1 + 2 * (arc.y1 - 60) + arc.y2) / 4;  // the curve at t = 0.5
+            const auto [x, y] = pixelOf(midX, midY);
+            int thick = 0;
+            for (int dy = -10; dy <= 10; ++dy) {
+                const std::uint8_t* p = &rgba[(std::size_t(y + dy) * display.width + x) * 4];
+                const auto near = [](int channel, float want) {
+                    return std::abs(channel - want) < 70;
+                };
+                thick += near(p[0], arc.colour.r) && near(p[1], arc.colour.g) &&
+                         near(p[2], arc.colour.b);
+            }
+            EXPECT_GE(thick, 3) << "the arc to " << arc.x2;
+        }
+    }
+    plat::OpenDisplay(1024, 768, false);
+    plat::SetAspectResolution(1024, 768, 3);
 }
 
 TEST_F(Tips, ADemonstrationWithoutPatternsEndsAtOnce) {
