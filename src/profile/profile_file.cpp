@@ -372,8 +372,15 @@ std::vector<TProfileStage> TProfile::_Load_Stages(const TRCMFile& file, const st
 
 void TProfile::_Load_Tutorial(const TRCMFile& file) {
     lekcjeTutoriala.clear();
+    // As with the stages: a count smaller than the tips held drops none of them.
+    const std::vector<int> held = recordsIn(groupAt(file, "profile::tutorial::"), "tip", false);
     const int count = countAt(file, "profile::tutorial::i", kMostEntries);
-    for (int n = 1; n <= count; ++n) {
+    std::vector<int> numbers;
+    for (int n = 1; n <= count; ++n) numbers.push_back(n);
+    for (int n : held) {
+        if (n > count) numbers.push_back(n);
+    }
+    for (int n : numbers) {
         const std::string id =
             plat::UpperCase(file.getString("profile::tutorial::tip" + std::to_string(n), 0));
         // A tip that the script no longer has is dropped; without a script to ask, every

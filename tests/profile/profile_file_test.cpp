@@ -210,11 +210,11 @@ TEST_F(ProfileFileTest, DamagedCountsAreHeldToWhatTheCampaignHolds) {
         // A record for the tutorial and each of the two stages, and each tip of the
         // script once; the one level record that the file holds, and no more.
         {"2000000000", "99999999", "2000000000", 3, 1},
-        // The record that the file holds stays, whatever the counts say.
-        {"1", "-5", "-1", 1, 0},
+        // The records that the file holds stay, whatever the counts say.
+        {"1", "-5", "-1", 1, 1},
         {"-2000000000", "1", "2", 1, 1},
         {"-1", "0", "1", 1, 1},
-        {"", "", "", 1, 0},
+        {"", "", "", 1, 1},
     };
     // The line of a count, or none.
     const auto countLine = [](const std::string& entry, const char* count) {
@@ -259,9 +259,12 @@ TEST_F(ProfileFileTest, EveryRecordTheFileHoldsIsReadWhateverItsCount) {
                            "\t\t\tlevel1 = 1, 1, 1\n\t\t\tlevel2 = 2, 1, 1\n"
                            "\t\t\tlevel3 = 0, 0, 0\n\t\t\tlevel4 = 2, 0, 1\n\t\t}\n"
                            "\t\tstage3 {\n\t\t\tid = 2\n\t\t\tlevels = -4\n"
-                           "\t\t\tlevel1 = 1, 1, 1\n\t\t}\n\t}\n}\n");
+                           "\t\t\tlevel1 = 1, 1, 1\n\t\t}\n\t}\n"
+                           "\ttutorial {\n\t\t" +
+                           count + "\n\t\ttip1 = \"P1-BREAK\"\n\t\ttip2 = \"F1-PAINT\"\n\t}\n}\n");
         auto bob = loadBob();
         ASSERT_EQ(bob->stagesPicross.size(), 2u);
+        EXPECT_EQ(bob->lekcjeTutoriala, (std::vector<std::string>{"P1-BREAK", "F1-PAINT"}));
         // Of the level entries, one stands for no level and one repeats a level.
         EXPECT_EQ(bob->stagesPicross[0].levels.size(), 2u);
         EXPECT_TRUE(bob->QUEST_LevelPlayed(2, 1));
