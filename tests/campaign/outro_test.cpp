@@ -200,8 +200,7 @@ TEST_F(OutroTest, EveryPageStandsOnTheParchmentAndTheParchmentClearOfTheBottomEd
     plat::SetScale(0.5f, 0.5f);
     plat::DrawImage(outroScreen->panel, 0, 0);  // where the outro draws it
     plat::SetScale(1, 1);
-    plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
-    const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
+    const std::vector<std::uint8_t> rgba = rig::DrawnPixels();
     ASSERT_EQ(rgba.size(), std::size_t{4 * 1024 * 768});
     // Down the middle of the screen, below the picture: the light parchment, on the wood.
     int top = -1, bottom = -1;

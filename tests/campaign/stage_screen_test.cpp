@@ -243,8 +243,7 @@ TEST(StageStories, TheStorySheetEndsClearOfTheScreensBottomEdge) {
     plat::SetScale(0.5f, 0.5f);
     plat::DrawImage(stageScreen->papirus, 87, 496);  // where the screen draws it
     plat::SetScale(1, 1);
-    plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
-    const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
+    const std::vector<std::uint8_t> rgba = rig::DrawnPixels();
     ASSERT_EQ(rgba.size(), std::size_t{4 * 1024 * 768});
     int lowest = -1;
     for (int y = 0; y < 768; ++y) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/gfx.h"
-#include "platform/headless.h"
 #include "platform/system.h"
 #include "rig/rig.h"
 
@@ -50,8 +49,7 @@ protected:
         plat::SetClsColor(0, 0, 0);
         plat::Cls();
         const int height = drawSpecText(text, kX, kY, blockWidth, align, -1, font, 1);
-        plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
-        const std::vector<std::uint8_t> pixels = plat::headless::FramePixels(true);
+        const std::vector<std::uint8_t> pixels = rig::DrawnPixels();
         const int columns = plat::DisplayWidth();
         std::vector<Ink> lines(height / lineHeight);
         for (int n = 0; n < static_cast<int>(lines.size()); ++n) {

@@ -2,13 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -112,17 +110,11 @@ TEST(Files, AFailedAtomicWriteKeepsTheOldFileAndTellsWhy) {
 
     // The disk fills up halfway: the old file stays whole and the temporary one goes.
     rig::WriteFile(dir + "/settings.dat", "old");
-    struct rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
     error.clear();
-    const bool written =
-        plat::WriteFileAtomic(dir + "/settings.dat", std::string(4096, 'x'), error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool written = [&] {
+        const rig::WritesFailBeyond littleRoom(1024);
+        return plat::WriteFileAtomic(dir + "/settings.dat", std::string(4096, 'x'), error);
+    }();
     EXPECT_FALSE(written);
     EXPECT_THAT(error, HasSubstr("cannot write"));
     EXPECT_EQ(rig::ReadFile(dir + "/settings.dat"), "old");

@@ -6,11 +6,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -276,15 +274,10 @@ TEST_F(DamagedSaves, WritesThatFailMidwayKeepTheOldFilesWhole) {
     // closing saves all stop after their first bytes.
     createGame(&saved);
     plat::headless::ClearLogs();
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit small = oldLimit;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const std::string where = runToTitle();
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldSignal);
+    const std::string where = [&] {
+        const rig::WritesFailBeyond fullDisk(16);
+        return runToTitle();
+    }();
 
     EXPECT_EQ(where, "MAIN-MENU");
     EXPECT_TRUE(consoleHas("Could not save"));

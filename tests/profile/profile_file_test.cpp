@@ -1,10 +1,6 @@
 // The profile's save folder: the files as written, reading them back, and what reading
 // mends in old or damaged folders.
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "datafiles/rcm.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -513,16 +509,10 @@ TEST_F(ProfileFileTest, LevelFileThatFailsOverAnOlderBoardTakesItAway) {
     ASSERT_TRUE(big->save(bigFile));
     bob.levelPicross = LoadLevel(bigFile, 0);
 
-    // Every write beyond 2 kB fails, as on a disk with little room left.
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit small = oldLimit;
-    small.rlim_cur = 2048;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = bob.Save();
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldSignal);
+    const bool saved = [&] {
+        const rig::WritesFailBeyond littleRoom(2048);
+        return bob.Save();
+    }();
 
     EXPECT_FALSE(saved);
     EXPECT_FALSE(plat::Exists(bobFolder() + "/levelPicross.lvl"));

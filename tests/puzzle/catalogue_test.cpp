@@ -11,8 +11,8 @@
 
 #include "platform/aspect.h"
 #include "platform/gfx.h"
-#include "platform/headless.h"
 #include "puzzle_fixture.h"
+#include "rig/rig.h"
 
 namespace {
 
@@ -121,8 +121,7 @@ TEST_F(Catalogues, EveryPaintsFaintDigitReadsOnTheCoversWell) {
         plat::Cls();
         rig::ResetDrawing();
         colour->drawNumber(kAt, kAt, 8, 1, nullptr, nullptr, 1);  // another paint is picked
-        plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
-        const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
+        const std::vector<std::uint8_t> rgba = rig::DrawnPixels();
         double body = 0;  // the digit's body, where its picture is solid
         for (int y = kAt - kBox; y < kAt + kBox; ++y) {
             for (int x = kAt - kBox; x < kAt + kBox; ++x)

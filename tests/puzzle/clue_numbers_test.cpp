@@ -10,9 +10,9 @@
 
 #include "platform/aspect.h"
 #include "platform/gfx.h"
-#include "platform/headless.h"
 #include "platform/system.h"
 #include "puzzle_fixture.h"
+#include "rig/rig.h"
 
 namespace {
 
@@ -208,9 +208,7 @@ TEST_F(ClueNumbers, EveryDigitOfAClueStandsApartAndCloserToItsOwnThanToTheNextCl
             rig::ResetDrawing();
             constexpr int kFirstCellX = 1000, kRowY = 300;
             row.draw(kFirstCellX, kRowY);
-            plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
-            const auto runs =
-                inkRuns(plat::headless::FramePixels(true), display.width, display.height);
+            const auto runs = inkRuns(rig::DrawnPixels(), display.width, display.height);
             // One run a digit: no two digits touch.
             ASSERT_EQ(runs.size(), digits) << where;
             if (!display.roomy) continue;

@@ -79,4 +79,22 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
+std::vector<std::uint8_t> DrawnPixels() {
+    plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
+    return plat::headless::FramePixels(true);
+}
+
+WritesFailBeyond::WritesFailBeyond(rlim_t bytes) {
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a signal that ends us
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit small = before_;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+}
+
+WritesFailBeyond::~WritesFailBeyond() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+}
+
 }  // namespace rig

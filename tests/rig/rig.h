@@ -3,7 +3,12 @@
 // drawing, virtual clock, scripted keys and pointer, no sound card), with the built
 // resources, the embedded fonts and a temporary home of its own.
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rig {
 
@@ -29,5 +34,22 @@ std::string TestData(const std::string& relativePath);
 void WriteFile(const std::string& path, const std::string& bytes);
 /// A whole file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
+
+/// The RGBA pixels of what has been drawn since the last frame, 4 bytes a pixel.
+std::vector<std::uint8_t> DrawnPixels();
+
+/// While it lives, every write beyond `bytes` into any one file fails part of the way, as
+/// on a disk with little room left.
+class WritesFailBeyond {
+public:
+    explicit WritesFailBeyond(rlim_t bytes);
+    ~WritesFailBeyond();
+    WritesFailBeyond(const WritesFailBeyond&) = delete;
+    WritesFailBeyond& operator=(const WritesFailBeyond&) = delete;
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = nullptr;
+};
 
 }  // namespace rig

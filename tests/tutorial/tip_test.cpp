@@ -435,8 +435,7 @@ TEST_F(Tips, EachPlacementOfTheDemonstrationIsPlainAtEitherDisplaySize) {
         plat::SetClsColor(0, 0, 0);
         plat::Cls();
         mainGame->draw();
-        plat::GrabImage(0, 0, 1, 1);  // hands the queued drawing over to the frame
-        const std::vector<std::uint8_t> rgba = plat::headless::FramePixels(true);
+        const std::vector<std::uint8_t> rgba = rig::DrawnPixels();
 
         for (int c = 0; c < 5; ++c) {
             if (pattern[c] == '0') continue;
