@@ -115,3 +115,14 @@ bool TMainGame::is6Done() const {
 bool TMainGame::is9Done() const {
     return cornerDone(level, 3);
 }
+
+bool TMainGame::refusalShows() const {
+    if (!level || level->tryb != kTrybFill) return false;
+    for (int r = 0; r < level->rows; ++r) {
+        for (int c = 0; c < level->cols; ++c) {
+            const TTile* cell = level->fillCell(r, c);
+            if (cell && cell->refusalBlink() > 0) return true;
+        }
+    }
+    return false;
+}

@@ -72,6 +72,8 @@ public:
     /// all done; false on a smaller board and in Picross.
     bool is6Done() const;
     bool is9Done() const;
+    /// True while a Fill clue cell blinks because it refused another colour's paint.
+    bool refusalShows() const;
     /// The Dovod tutorial's tip that teaches stray cells. Until the current profile has
     /// completed it, the Dovod tutorial keeps the stray-cells help band away: it would
     /// speak of strays over a tip, in words the player has not met yet.

@@ -7,7 +7,8 @@
 // End conditions, all of which must hold, and never while a WAIT is the current action:
 // MOUSE [LEFT|RIGHT] (a press since the last frame, consumed), LEVEL-FINISHED (the level
 // is won); on a Picross board ROW-CLEAR r, COL-CLEAR c, CLEARED r c (decided cells); on a
-// Fill board 6-DONE and 9-DONE (the clues of rows 0-2 in columns 0-1, or 0-2, are met).
+// Fill board 6-DONE and 9-DONE (the clues of rows 0-2 in columns 0-1, or 0-2, are met) and
+// REFUSED (a clue cell blinks: it has just refused another colour's paint).
 // A condition about cells that are not there never holds.
 
 #include "frame/mouse.h"
@@ -82,6 +83,7 @@ bool TTutorialTip::checkEraseCond(const TTipCommand& words, TEkran& screen) {
     if (word == "LEVEL-FINISHED") return mainGame && mainGame->levelFinished();
     if (word == "6-DONE") return mainGame && mainGame->is6Done();
     if (word == "9-DONE") return mainGame && mainGame->is9Done();
+    if (word == "REFUSED") return mainGame && mainGame->refusalShows();
 
     const TLevel* level = tutorialPicrossLevel();
     if (!level) return false;

@@ -202,13 +202,20 @@ TEST_F(Tips, EndConditionsAboutTheBoard) {
     cell(0, 0).odkryte = true;
     for (int c = 0; c < 5; ++c) cell(1, c).zepsute = true;
     const std::vector<Case> cases = {
-        {"CLEARED 0 0", true},     {"cleared 0 1", false},
+        {"CLEARED 0 0", true},
+        {"cleared 0 1", false},
         {"CLEARED 0", true},  // column 0
-        {"ROW-CLEAR 1", true},     {"ROW-CLEAR 0", false},
-        {"COL-CLEAR 0", false},    {"ROW-CLEAR 5", false},
-        {"COL-CLEAR -1", false},   {"CLEARED 9 9", false},
-        {"6-DONE", false},         {"9-DONE", false},
-        {"LEVEL-FINISHED", false}, {"", true},
+        {"ROW-CLEAR 1", true},
+        {"ROW-CLEAR 0", false},
+        {"COL-CLEAR 0", false},
+        {"ROW-CLEAR 5", false},
+        {"COL-CLEAR -1", false},
+        {"CLEARED 9 9", false},
+        {"6-DONE", false},
+        {"9-DONE", false},
+        {"REFUSED", false},
+        {"LEVEL-FINISHED", false},
+        {"", true},
         {"SOMETHING", false},
     };
     for (const Case& c : cases) {

@@ -94,7 +94,7 @@ TEST_F(ShippedTutorial, EveryTipStartsShowsAndEnds) {
         for (const TTipCommand& end : tip->eraseConds) {
             ASSERT_FALSE(end.empty());
             static const std::set<std::string> picross = {"ROW-CLEAR", "COL-CLEAR", "CLEARED"};
-            static const std::set<std::string> fill = {"6-DONE", "9-DONE"};
+            static const std::set<std::string> fill = {"6-DONE", "9-DONE", "REFUSED"};
             const auto& otherKind = tip->tryb == kTrybFill ? picross : fill;
             EXPECT_EQ(otherKind.count(end[0]), 0u) << end[0];
         }

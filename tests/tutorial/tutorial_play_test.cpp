@@ -129,21 +129,46 @@ protected:
 TEST_F(DovodTutorial, ANumbersOwnCellRefusesOtherPaintAsItsTipSays) {
     auto lessons = dovodLessons();
     std::string said;
-    bool redPicked = false, refused = false, wentOn = false;
+    bool redPicked = false, refused = false, blinked = false, wentOn = false;
     lessons["D5-OWN-CELL"] = [&](Pupil& p) {
         said = plat::UpperCase(tutorial->actTip->txt);
         redPicked = mainGame->pickedColor == mainGame->level->fillCell(1, 1)->number;
         p.player.moveTo(fillAt(3, 2)).wait(1).tap().wait(2).then([&] {
             refused = mainGame->level->fillCell(3, 2)->putColor == nullptr;
+            blinked = mainGame->level->fillCell(3, 2)->refusalBlink() > 0;
             wentOn = tutorial->actTip && tutorial->actTip->erase;
         });
     };
     Pupil pupil(lessons);
     EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
     EXPECT_NE(said.find("OWN CELL TAKES ONLY"), std::string::npos) << said;
-    EXPECT_NE(said.find("GREEN 3"), std::string::npos) << said;
+    EXPECT_NE(said.find("PICK RED AND CLICK THE GREEN 3"), std::string::npos) << said;
     EXPECT_TRUE(redPicked);
     EXPECT_TRUE(refused) << "the green 3's cell took red";
+    EXPECT_TRUE(blinked);
+    EXPECT_TRUE(wentOn);
+}
+
+// A player who closes the tip before with a click on green: the own-cell tip waits until
+// its cell has refused red, so it never ends on a click that showed nothing.
+TEST_F(DovodTutorial, TheOwnCellTipWaitsForARefusalWhateverPaintIsPicked) {
+    auto lessons = dovodLessons();
+    bool stayedOpen = false, wentOn = false;
+    lessons["D5-COLOURS"] = [](Pupil& p) { p.pickPalette(2); };  // green, which closes it too
+    lessons["D5-OWN-CELL"] = [&](Pupil& p) {
+        p.player.moveTo(fillAt(3, 2)).wait(1).tap().wait(2).then([&] {
+            stayedOpen = tutorial->actTip && tutorial->actTip->id == "D5-OWN-CELL" &&
+                         !tutorial->actTip->erase;
+        });
+        p.drag({{3, 2}});  // the green paint off again
+        p.pickPalette(1);
+        p.player.moveTo(fillAt(3, 2)).wait(1).tap().wait(2).then([&] {
+            wentOn = tutorial->actTip && tutorial->actTip->erase;
+        });
+    };
+    Pupil pupil(lessons);
+    EXPECT_EQ(playThrough(pupil, kFrameLimit), "MAP-SCREEN");
+    EXPECT_TRUE(stayedOpen) << "a click that painted the green 3 green ended the tip";
     EXPECT_TRUE(wentOn);
 }
 
