@@ -155,10 +155,11 @@ public:
 
     /// Writes the profile's folder, making it (and "Profiles") when missing: the levels in
     /// progress, then "/profile.dat"; a mode without a level in progress loses its old
-    /// level file. False when something could not be written (the console says what). A
+    /// level file. False when the progress could not be written (the console says why). A
     /// level file that fails holds up nothing else: the progress is written without that
     /// level, which starts afresh when read, and the older board in its place is then
-    /// removed, so that the new position never goes with it. Nothing is written into the
+    /// removed, so that the new position never goes with it; the save is still true, and
+    /// the console and the once-a-run notice of a failed write name the level file. Nothing is written into the
     /// folder of `keepOutOf` while anything is there. Where the player's progress or level
     /// is not saved, the player is told on screen, once a run, with the folder to look at.
     bool Save();

@@ -200,7 +200,7 @@ bool TProfile::Save() {
                                            std::pair{levelFill.get(), kFillLevelFile}}) {
         if (!level && !_isStale(folder + levelFile)) plat::RemoveFile(folder + levelFile);
     }
-    return leftOut.empty();
+    return true;
 }
 
 void TProfile::_setAsideStale(const std::string& folder) {

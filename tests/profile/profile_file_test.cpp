@@ -477,7 +477,7 @@ TEST_F(ProfileFileTest, LevelFileThatCannotBeWrittenLeavesOutOnlyThatLevel) {
         player.QUEST_GetLevelData(1, 2 + run)->played = true;
         playLevel(player, 1, 3);
         player.levelPicross->score = 70;
-        EXPECT_FALSE(player.Save());
+        EXPECT_TRUE(player.Save());  // the progress is saved, and the list names it
         EXPECT_EQ(rig::ReadFile(bobFolder() + "/levelPicross.lvl/inside"), "in the way");
 
         profileManager->profiles.clear();
@@ -514,7 +514,7 @@ TEST_F(ProfileFileTest, LevelFileThatFailsOverAnOlderBoardTakesItAway) {
         return bob.Save();
     }();
 
-    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved);
     EXPECT_FALSE(plat::Exists(bobFolder() + "/levelPicross.lvl"));
     const auto back = loadBob();
     EXPECT_EQ(back->actLevelId_Picross, 3);
