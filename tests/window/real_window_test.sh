@@ -6,7 +6,7 @@
 # answered the game must go on to its window and end as well. Then the quit chord tapped
 # within one frame must end it. Then a second copy on the same home must end at once, and a
 # killed copy must not keep the next from starting. Last, the X server is ended under a running game, three
-# times: each time the game must save its player and end within two seconds with a
+# times: each time the game must save its player (a new file in its place) and end within two seconds with a
 # non-zero status.
 set -euo pipefail
 game="$1"
@@ -186,7 +186,9 @@ for try in 1 2 3; do
   start_display
   start_to_title
   sleep "0.$((try * 3))"
-  touch "$work/before-loss"
+  # A save writes a new file and renames it over the old one, so a saved file has another
+  # inode; its time may fall in the same tick of the file system's clock as the loss.
+  before=$(stat -c %i "$profiles/profiles.dat" "$profiles/65/profile.dat")
   kill "$xvfb"
   ended=""
   for _ in $(seq 20); do
@@ -202,9 +204,10 @@ for try in 1 2 3; do
   [ "$status" -ne 0 ] || { echo "the game ended with status 0 without a display"; exit 1; }
   grep -q "The display is gone: saving, then ending" "$work/game.log" ||
     { echo "no line said that the display went away"; cat "$work/game.log"; exit 1; }
-  for saved in profiles.dat 65/profile.dat; do
-    [ "$profiles/$saved" -nt "$work/before-loss" ] ||
-      { echo "$saved was not saved"; cat "$work/game.log"; exit 1; }
+  after=$(stat -c %i "$profiles/profiles.dat" "$profiles/65/profile.dat")
+  for n in 1 2; do
+    [ "$(sed -n "${n}p" <<<"$before")" != "$(sed -n "${n}p" <<<"$after")" ] ||
+      { echo "file $n of profiles.dat, 65/profile.dat was not saved"; cat "$work/game.log"; exit 1; }
   done
   grep -q 'name = "A"' "$profiles/65/profile.dat" || { echo "the player's save lost its name"; exit 1; }
   echo "try $try: without its display the game saved the player and ended with status $status"
