@@ -4,10 +4,10 @@
 # status 0 when the window is closed. Then once more with a home whose name is too long
 # for any file: the message boxes that say so must fit on the screen, and once they are
 # answered the game must go on to its window and end as well. Then the quit chord tapped
-# within one frame must end it. Then a second copy on the same home must end at once, and a
-# killed copy must not keep the next from starting. Last, the X server is ended under a running game, three
-# times: each time the game must save its player (a new file in its place) and end within two seconds with a
-# non-zero status.
+# within one frame must end it. Then a second copy on the same home must end at once, and
+# a killed copy must not keep the next from starting. Last, the X server is ended under a
+# running game, three times: each time the game must save its player (a new file in its
+# place) and end within two seconds with a non-zero status.
 set -euo pipefail
 game="$1"
 work=$(mktemp -d)
