@@ -159,9 +159,10 @@ public:
     /// level file that fails holds up nothing else: the progress is written without that
     /// level, which starts afresh when read, and the older board in its place is then
     /// removed, so that the new position never goes with it; the save is still true, and
-    /// the console and the once-a-run notice of a failed write name the level file. Nothing is written into the
-    /// folder of `keepOutOf` while anything is there. Where the player's progress or level
-    /// is not saved, the player is told on screen, once a run, with the folder to look at.
+    /// the console and the once-a-run notice of a failed write name the level file.
+    /// Nothing is written into the folder of `keepOutOf` while anything is there. Where the
+    /// player's progress or level is not saved, the player is told on screen, once a run,
+    /// with the folder to look at.
     bool Save();
     /// Reads "/profile.dat" at the path and the levels in progress beside it, then mends
     /// what an old or damaged folder left: see profile_file.cpp.
