@@ -4,9 +4,9 @@
 #include "campaign/main_menu.h"
 #include "campaign/quest_continue.h"
 #include "dialog_fixture.h"
-#include "platform/headless.h"
 #include "profile/profile.h"
 #include "profile/profile_manager.h"
+#include "rig/rig.h"
 
 namespace dialogtest {
 namespace {
@@ -51,15 +51,9 @@ TEST_F(ContinueDialog, IgnoresClicksUntilShownAndAfterAChoice) {
 
 /// Pixels of the last frame in the band above the first button that are the heading's gold.
 int goldHeadingPixels() {
-    const auto pixels = plat::headless::FramePixels();
-    int n = 0;
-    for (int y = 258; y < 294; ++y) {
-        for (int x = 400; x < 624; ++x) {
-            const std::uint8_t* p = &pixels[(y * 1024 + x) * 4];
-            if (p[0] > 220 && p[1] > 170 && p[1] < 230 && p[2] < 90) ++n;
-        }
-    }
-    return n;
+    return rig::CountFramePixels({400, 258, 224, 36}, [](const std::uint8_t* p) {
+        return p[0] > 220 && p[1] > 170 && p[1] < 230 && p[2] < 90;
+    });
 }
 
 TEST_F(ContinueDialog, ItsHeadingNamesTheCampaignItWouldContinueOrStartAnew) {

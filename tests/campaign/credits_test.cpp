@@ -16,6 +16,7 @@
 #include "profile/options.h"
 #include "rig/game.h"
 #include "rig/input_script.h"
+#include "rig/rig.h"
 
 namespace {
 
@@ -121,15 +122,9 @@ TEST_F(CreditsTest, TheyScrollUpAndComeRoundAgainFromBelow) {
 /// Pixels of the last frame in the box that are cream: light, with more red than blue, which
 /// the credits' magenta-to-cyan letters never are.
 int creamPixels(int left, int top, int width, int height) {
-    const auto pixels = plat::headless::FramePixels();
-    int n = 0;
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
-            const std::uint8_t* p = &pixels[(y * 1024 + x) * 4];
-            if (p[0] > 200 && p[1] > 190 && p[2] > 150 && p[0] > p[2]) ++n;
-        }
-    }
-    return n;
+    return rig::CountFramePixels({left, top, width, height}, [](const std::uint8_t* p) {
+        return p[0] > 200 && p[1] > 190 && p[2] > 150 && p[0] > p[2];
+    });
 }
 
 TEST_F(CreditsTest, ALineInTheLowerRightCornerSaysThatAClickGoesOn) {

@@ -70,15 +70,9 @@ TEST_F(OutroTest, ClicksTurnThePagesUnderTheirPicturesAndTheLastEndsIt) {
 /// Pixels of the last frame in the prompt's box, over the parchment's right end, that are
 /// cream: light, with more red than blue, as neither the wood nor the black page text is.
 int creamPromptPixels() {
-    const auto pixels = plat::headless::FramePixels();
-    int n = 0;
-    for (int y = 535; y < 562; ++y) {
-        for (int x = 740; x < 900; ++x) {
-            const std::uint8_t* p = &pixels[(y * 1024 + x) * 4];
-            if (p[0] > 200 && p[1] > 190 && p[2] > 150 && p[0] > p[2]) ++n;
-        }
-    }
-    return n;
+    return rig::CountFramePixels({740, 535, 160, 27}, [](const std::uint8_t* p) {
+        return p[0] > 200 && p[1] > 190 && p[2] > 150 && p[0] > p[2];
+    });
 }
 
 TEST_F(OutroTest, EveryPageSaysThatAClickGoesOnOnceItHasFadedIn) {
@@ -180,13 +174,9 @@ TEST_F(OutroTest, TheHeaderHoldsTheEndingTitleOfThePlayersCampaign) {
     script.key(30, plat::key::Escape);
     int white = 0;
     script.at(29, [&] {
-        const auto pixels = plat::headless::FramePixels();
-        for (int y = 20; y < 62; ++y) {
-            for (int x = 200; x < 824; ++x) {
-                const std::uint8_t* p = &pixels[(y * 1024 + x) * 4];
-                if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++white;
-            }
-        }
+        white = rig::CountFramePixels({200, 20, 624, 42}, [](const std::uint8_t* p) {
+            return p[0] > 235 && p[1] > 235 && p[2] > 235;
+        });
     });
     run();
     EXPECT_GT(white, 200);
@@ -194,13 +184,8 @@ TEST_F(OutroTest, TheHeaderHoldsTheEndingTitleOfThePlayersCampaign) {
 
 TEST_F(OutroTest, EveryPageStandsOnTheParchmentAndTheParchmentClearOfTheBottomEdge) {
     outroScreen->Setup();
-    rig::ResetDrawing();
-    plat::SetClsColor(0, 0, 0);
-    plat::Cls();
-    plat::SetScale(0.5f, 0.5f);
-    plat::DrawImage(outroScreen->panel, 0, 0);  // where the outro draws it
-    plat::SetScale(1, 1);
-    const std::vector<std::uint8_t> rgba = rig::DrawnPixels();
+    // Where the outro draws it.
+    const std::vector<std::uint8_t> rgba = rig::PixelsOfImageAlone(outroScreen->panel, 0, 0);
     ASSERT_EQ(rgba.size(), std::size_t{4 * 1024 * 768});
     // Down the middle of the screen, below the picture: the light parchment, on the wood.
     int top = -1, bottom = -1;

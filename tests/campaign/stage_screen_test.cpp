@@ -237,13 +237,8 @@ TEST(StageStories, EveryStageOfTheGameHasAStoryThatFitsItsSheet) {
 TEST(StageStories, TheStorySheetEndsClearOfTheScreensBottomEdge) {
     rig::BootGame(1024, 768);
     stageScreen->Setup();
-    rig::ResetDrawing();
-    plat::SetClsColor(0, 0, 0);
-    plat::Cls();
-    plat::SetScale(0.5f, 0.5f);
-    plat::DrawImage(stageScreen->papirus, 87, 496);  // where the screen draws it
-    plat::SetScale(1, 1);
-    const std::vector<std::uint8_t> rgba = rig::DrawnPixels();
+    // Where the screen draws it.
+    const std::vector<std::uint8_t> rgba = rig::PixelsOfImageAlone(stageScreen->papirus, 87, 496);
     ASSERT_EQ(rgba.size(), std::size_t{4 * 1024 * 768});
     int lowest = -1;
     for (int y = 0; y < 768; ++y) {

@@ -84,6 +84,29 @@ std::vector<std::uint8_t> DrawnPixels() {
     return plat::headless::FramePixels(true);
 }
 
+std::vector<std::uint8_t> PixelsOfImageAlone(const std::shared_ptr<plat::Image>& image, float x,
+                                             float y) {
+    ResetDrawing();
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    plat::SetScale(0.5f, 0.5f);
+    plat::DrawImage(image, x, y);
+    plat::SetScale(1, 1);
+    return DrawnPixels();
+}
+
+int CountFramePixels(PixelBox box, const std::function<bool(const std::uint8_t*)>& test) {
+    constexpr int kFrameWidth = 1024;
+    const std::vector<std::uint8_t> pixels = plat::headless::FramePixels();
+    int n = 0;
+    for (int y = box.top; y < box.top + box.height; ++y) {
+        for (int x = box.left; x < box.left + box.width; ++x) {
+            if (test(&pixels[4 * (y * kFrameWidth + x)])) ++n;
+        }
+    }
+    return n;
+}
+
 WritesFailBeyond::WritesFailBeyond(rlim_t bytes) {
     handler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a signal that ends us
     getrlimit(RLIMIT_FSIZE, &before_);

@@ -7,8 +7,14 @@
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace plat {
+struct Image;
+}
 
 namespace rig {
 
@@ -37,6 +43,18 @@ std::string ReadFile(const std::string& path);
 
 /// The RGBA pixels of what has been drawn since the last frame, 4 bytes a pixel.
 std::vector<std::uint8_t> DrawnPixels();
+/// The RGBA pixels of the image alone, drawn at its half scale with its corner at (x, y)
+/// on a black frame, as the screens draw their art.
+std::vector<std::uint8_t> PixelsOfImageAlone(const std::shared_ptr<plat::Image>& image, float x,
+                                             float y);
+
+/// A box of a 1024-pixel-wide frame: x from `left` up to `left + width`, and so on.
+struct PixelBox {
+    int left, top, width, height;
+};
+/// How many pixels of the last presented 1024-wide frame in the box pass `test`, which is
+/// given an RGBA pixel.
+int CountFramePixels(PixelBox box, const std::function<bool(const std::uint8_t*)>& test);
 
 /// While it lives, every write beyond `bytes` into any one file fails part of the way, as
 /// on a disk with little room left.
